@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+
+#include "engine/core/KeyCode.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// What the host's input devices report now: keys held, the primary pointer button (a touch
+// counts as the primary pointer), and the pointer's position in screen pixels (origin at the
+// bottom left, y up, as screen-space widgets expect). The host writes; components read.
+class InputDevice {
+ public:
+  bool key(KeyCode code) const { return index(code) >= 0 && keys_[index(code)]; }
+  void setKey(KeyCode code, bool down) {
+    if (index(code) >= 0) keys_[index(code)] = down;
+  }
+  // Whether the key went down (or up) since the previous frame's snapshot.
+  bool keyDown(KeyCode code) const { return key(code) && !(index(code) >= 0 && prevKeys_[index(code)]); }
+  bool keyUp(KeyCode code) const { return !key(code) && index(code) >= 0 && prevKeys_[index(code)]; }
+
+  bool pointerButton() const { return pointer_; }
+  void setPointerButton(bool down) { pointer_ = down; }
+  bool pointerDown() const { return pointer_ && !prevPointer_; }
+  Vec2 pointerPosition() const { return pointerPos_; }
+  void setPointerPosition(Vec2 p) { pointerPos_ = p; }
+
+  // Called by the world at the end of each frame, so the next frame's edges are relative to it.
+  void endFrame() {
+    prevKeys_ = keys_;
+    prevPointer_ = pointer_;
+  }
+  void releaseAll() {
+    keys_.fill(false);
+    pointer_ = false;
+  }
+
+ private:
+  static int index(KeyCode code) {
+    int i = static_cast<int>(code);
+    return i > 0 && i < static_cast<int>(KeyCode::Max) ? i : -1;
+  }
+  std::array<bool, static_cast<int>(KeyCode::Max)> keys_{};
+  std::array<bool, static_cast<int>(KeyCode::Max)> prevKeys_{};
+  bool pointer_ = false;
+  bool prevPointer_ = false;
+  Vec2 pointerPos_;
+};
+
+}  // namespace engine
