@@ -79,6 +79,9 @@ class World {
   // Engine modules: one instance per type, owned by the world.
   template <class T, class... Args>
   T& addService(Args&&... args);
+  // Registers `impl` (owned elsewhere; null withdraws it) as the service of interface I.
+  template <class I>
+  void provide(I* impl);
   template <class T>
   T* tryService() const;
   template <class T>
@@ -185,6 +188,17 @@ T& World::addService(Args&&... args) {
     }
   services_.push_back({typeKey<T>(), std::move(instance)});
   return ref;
+}
+
+template <class I>
+void World::provide(I* impl) {
+  std::shared_ptr<void> handle(impl, [](void*) {});
+  for (Service& s : services_)
+    if (s.type == typeKey<I>()) {
+      s.instance = impl ? handle : nullptr;
+      return;
+    }
+  if (impl) services_.push_back({typeKey<I>(), handle});
 }
 
 template <class T>
