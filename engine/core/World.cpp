@@ -326,20 +326,7 @@ void World::frame(float unscaledDeltaTime) {
   scenes_.processFrame();
 
   phase_ = Phase::Start;
-  if (listsDirty_) {
-    // Newly attached components join the frame-order lists here, never during a dispatch.
-    for (Component* c : added_) {
-      if (c->destroyed_) continue;
-      allList_.push_back(c);
-      if (c->hooks_ & Component::kUpdate) updateList_.push_back(c);
-      if (c->hooks_ & Component::kFixedUpdate) fixedList_.push_back(c);
-      if (c->hooks_ & Component::kLateUpdate) lateList_.push_back(c);
-    }
-    if (!added_.empty())
-      for (auto* list : {&allList_, &updateList_, &fixedList_, &lateList_}) sortByFrameOrder(*list);
-    added_.clear();
-    listsDirty_ = false;
-  }
+  mergeAdded();
   runStarts();
 
   phase_ = Phase::FixedUpdate;
@@ -391,9 +378,26 @@ void World::cleanup() {
   componentGraveyard_.clear();
 }
 
+void World::mergeAdded() {
+  if (!listsDirty_) return;
+  // Newly attached components join the frame-order lists here, never during a dispatch.
+  for (Component* c : added_) {
+    if (c->destroyed_) continue;
+    allList_.push_back(c);
+    if (c->hooks_ & Component::kUpdate) updateList_.push_back(c);
+    if (c->hooks_ & Component::kFixedUpdate) fixedList_.push_back(c);
+    if (c->hooks_ & Component::kLateUpdate) lateList_.push_back(c);
+  }
+  if (!added_.empty())
+    for (auto* list : {&allList_, &updateList_, &fixedList_, &lateList_}) sortByFrameOrder(*list);
+  added_.clear();
+  listsDirty_ = false;
+}
+
 // ---- application events --------------------------------------------------------------------
 
 void World::forEachComponent(const std::function<void(Component&)>& f) {
+  if (phase_ == Phase::Idle) mergeAdded();
   // Components attached during delivery are in added_; indices stay valid as both grow.
   for (std::size_t i = 0; i < allList_.size(); ++i)
     if (!allList_[i]->destroyed_) f(*allList_[i]);

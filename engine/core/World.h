@@ -139,6 +139,7 @@ class World {
   void destroyNow(Node& node);
   void moveToScene(Node& node, Scene& scene);
 
+  void mergeAdded();
   void runStarts();
   void runFixedSteps();
   void runDelayedCalls();
