@@ -1,0 +1,107 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Paint.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/Point.h"
+
+// Exact-area anti-aliasing: every edge of a shape adds, to each pixel cell it crosses, the
+// signed area it sweeps there; a running sum along each row then gives, for every pixel, the
+// fraction of it the shape covers (the winding, for overlapping contours). No supersampling.
+//
+// Cells are also grouped in blocks of kBlock; a block no edge touched has the same coverage
+// throughout, so sweep() hands it on as one constant span (fully covered interiors become
+// plain fills) without visiting its cells.
+namespace engine::render {
+
+class CoverageAccumulator {
+ public:
+  static constexpr int kBlock = 16;
+
+  // Starts a shape whose coverage is wanted inside window (device pixels).
+  void begin(const PixelRect& window);
+  // One edge, device pixels; edges may reach outside the window.
+  void addLine(Point a, Point b);
+
+  // Calls emit(y, x0, x1, coverage, constant) for the covered spans of every row, left to
+  // right, in device pixels [x0, x1): coverage points at x1 - x0 values 0..255, or is null
+  // when the whole span has coverage `constant` (1..255). Leaves the cells zeroed for the
+  // next shape.
+  template <class Emit>
+  void sweep(FillRule rule, Emit&& emit);
+
+ private:
+  void addInside(float x0, float y0, float x1, float y1);
+  void addRowSpan(int row, float xFrom, float xTo, float d);
+  void reset();
+
+  static std::uint8_t toCoverage(float winding, FillRule rule) {
+    float v = std::fabs(winding);
+    if (rule == FillRule::EvenOdd) {
+      v -= 2.0f * std::floor(v * 0.5f);
+      if (v > 1.0f) v = 2.0f - v;
+    } else if (v > 1.0f) {
+      v = 1.0f;
+    }
+    return std::uint8_t(v * 255.0f + 0.5f);
+  }
+
+  PixelRect window_;
+  int stride_ = 0, blocksPerRow_ = 0;
+  bool pending_ = false;            // lines were added since the last sweep
+  std::vector<float> cells_;        // stride_ per row: the window's width + 2
+  std::vector<std::uint8_t> dirty_; // blocksPerRow_ per row
+  std::vector<int> rowMin_, rowMax_;
+  std::vector<std::uint8_t> coverage_;
+};
+
+template <class Emit>
+void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
+  const int w = window_.width(), h = window_.height();
+  int runStart = 0, runEnd = 0, runValue = -2;  // -1: varying coverage, -2: no run
+  int y = 0;
+  auto flush = [&] {
+    if (runValue != -2 && runValue != 0) {
+      emit(y + window_.y0, window_.x0 + runStart, window_.x0 + runEnd,
+           runValue < 0 ? coverage_.data() + runStart : nullptr, std::uint8_t(runValue < 0 ? 0 : runValue));
+    }
+    runValue = -2;
+  };
+  auto push = [&](int start, int end, int value) {
+    if (end > w) end = w;
+    if (start >= end) return;
+    if (value == runValue && start == runEnd) {
+      runEnd = end;
+      return;
+    }
+    flush();
+    runStart = start, runEnd = end, runValue = value;
+  };
+  for (y = 0; y < h; ++y) {
+    const int lo = rowMin_[std::size_t(y)], hi = rowMax_[std::size_t(y)];
+    if (lo > hi) continue;
+    float* cell = cells_.data() + std::size_t(y) * std::size_t(stride_);
+    std::uint8_t* dirty = dirty_.data() + std::size_t(y) * std::size_t(blocksPerRow_);
+    float sum = 0;
+    for (int block = lo / kBlock; block <= hi / kBlock; ++block) {
+      const int start = block * kBlock, end = std::min(start + kBlock, hi + 1);
+      if (!dirty[block]) {
+        push(start, end, toCoverage(sum, rule));
+        continue;
+      }
+      dirty[block] = 0;
+      for (int x = start; x < end; ++x) {
+        sum += cell[x];
+        cell[x] = 0;
+        coverage_[std::size_t(x)] = toCoverage(sum, rule);
+      }
+      push(start, end, -1);
+    }
+    flush();
+  }
+  pending_ = false;
+}
+
+}  // namespace engine::render

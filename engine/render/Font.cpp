@@ -1,0 +1,78 @@
+#include "engine/render/Font.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <stb_truetype.h>
+
+namespace engine::render {
+namespace {
+
+constexpr float kSizeSteps = 8.0f;  // cache keys in eighths of a pixel
+
+std::uint32_t sizeKey(float size) {
+  return std::uint32_t(std::lround(std::clamp(size, 1.0f / kSizeSteps, Font::kMaxPixelSize) * kSizeSteps));
+}
+
+}  // namespace
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open font file '" + path + "': " + std::strerror(errno);
+    return nullptr;
+  }
+  std::unique_ptr<Font> font(new Font());
+  font->path_ = path;
+  font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  font->info_ = std::make_unique<stbtt_fontinfo>();
+  const int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->data_.data(), offset)) {
+    error = "font file '" + path + "' is not a TrueType font";
+    return nullptr;
+  }
+  return font;
+}
+
+float Font::scaleFor(float size) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), size); }
+
+std::uint32_t Font::glyphIndex(char32_t codepoint) const {
+  return std::uint32_t(stbtt_FindGlyphIndex(info_.get(), int(codepoint)));
+}
+
+VerticalMetrics Font::verticalMetrics(float size) const {
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(info_.get(), &ascent, &descent, &gap);
+  const float s = scaleFor(size);
+  return {float(ascent) * s, float(descent) * s, float(gap) * s};
+}
+
+float Font::advance(std::uint32_t glyph, float size) const {
+  int adv = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(info_.get(), int(glyph), &adv, &bearing);
+  return float(adv) * scaleFor(size);
+}
+
+float Font::kerning(std::uint32_t left, std::uint32_t right, float size) const {
+  return float(stbtt_GetGlyphKernAdvance(info_.get(), int(left), int(right))) * scaleFor(size);
+}
+
+GlyphBitmap Font::glyphBitmap(std::uint32_t glyph, float size) {
+  const std::uint32_t key = sizeKey(size);
+  if (const GlyphBitmap* hit = cache_.find(glyph, key)) return *hit;
+  const float s = scaleFor(float(key) / kSizeSteps);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(info_.get(), int(glyph), s, s, &x0, &y0, &x1, &y1);
+  const int w = std::max(0, x1 - x0), h = std::max(0, y1 - y0);
+  std::uint8_t* pixels = cache_.insert(glyph, key, w, h, x0, y0);
+  if (w > 0 && h > 0) stbtt_MakeGlyphBitmap(info_.get(), pixels, w, h, w, s, s, int(glyph));
+  return *cache_.find(glyph, key);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,17 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/PixelFormat.h"
+
+namespace engine::render {
+
+Image::Image(int width, int height, std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return;
+  width_ = width;
+  height_ = height;
+  pixels_.resize(std::size_t(width) * std::size_t(height));
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    pixels_[i] = pixel::premultiply(Rgba8{rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]});
+  }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,118 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpanBlend.h"
+
+namespace engine::render {
+
+void Rasterizer::render(const DrawList& list, Framebuffer& target) {
+  if (colors_.size() < std::size_t(target.width())) colors_.resize(std::size_t(target.width()));
+  const PixelRect screen{0, 0, target.width(), target.height()};
+  for (const DrawCommand& cmd : list.commands()) {
+    const PixelRect window = cmd.clip.intersect(screen);
+    if (window.empty()) continue;
+    if (cmd.kind == DrawCommand::Kind::Fill) {
+      fill(list, cmd, target, window);
+    } else {
+      glyphs(list, cmd, target, window);
+    }
+  }
+}
+
+void Rasterizer::solidCoverage(FillRule rule, Framebuffer& target, std::uint32_t color) {
+  coverage_.sweep(rule, [&](int y, int x0, int x1, const std::uint8_t* cov, std::uint8_t constant) {
+    std::uint32_t* dst = target.row(y) + x0;
+    if (cov) {
+      blend::solidMasked(dst, cov, x1 - x0, color);
+    } else {
+      blend::solid(dst, x1 - x0, constant == 255 ? color : pixel::scale(color, constant));
+    }
+  });
+}
+
+template <class Shade>
+void Rasterizer::shadeCoverage(FillRule rule, Framebuffer& target, Shade&& shade) {
+  coverage_.sweep(rule, [&](int y, int x0, int x1, const std::uint8_t* cov, std::uint8_t constant) {
+    const int n = x1 - x0;
+    shade(colors_.data(), n, x0, y);
+    std::uint32_t* dst = target.row(y) + x0;
+    if (cov) {
+      blend::colorsMasked(dst, colors_.data(), cov, n);
+    } else {
+      blend::colors(dst, colors_.data(), n, constant);
+    }
+  });
+}
+
+void Rasterizer::fill(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window) {
+  const ContourBuffer& contours = list.contours();
+  coverage_.begin(window);
+  for (std::uint32_t c = cmd.first; c < cmd.first + cmd.count; ++c) {
+    const auto pts = contours.points(contours.contour(c));
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) coverage_.addLine(pts[i], pts[i + 1]);
+    coverage_.addLine(pts.back(), pts.front());
+  }
+  const PaintRecord& paint = cmd.paint;
+  switch (paint.kind) {
+    case PaintKind::Solid:
+      solidCoverage(cmd.rule, target, pixel::premultiply(paint.color));
+      break;
+    case PaintKind::LinearGradient:
+      gradient_.build(list.stops().subspan(paint.firstStop, paint.stopCount), paint.opacity);
+      shadeCoverage(cmd.rule, target, [&](std::uint32_t* out, int n, int x, int y) { gradient_.fill(out, n, x, y, paint); });
+      break;
+    case PaintKind::Image: {
+      const std::uint32_t opacity = pixel::toByte(paint.opacity);
+      shadeCoverage(cmd.rule, target, [&](std::uint32_t* out, int n, int x, int y) {
+        sample::image(out, n, x, y, *paint.image, paint.deviceToImage, opacity);
+      });
+      break;
+    }
+  }
+}
+
+// Glyphs under a plain scale and translation are copied onto the pixel grid at whole-pixel
+// pen positions, which keeps small text crisp. Under rotation or shear each glyph bitmap is
+// drawn as a textured quad through the coverage rasterizer instead.
+void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window) {
+  const Transform2D& m = cmd.transform;
+  const float scale = m.uniformScale();
+  const float size = cmd.fontSize * scale;
+  if (!(size > 0)) return;
+  const std::uint32_t color = pixel::premultiply(cmd.paint.color);
+  const bool onGrid = m.isTranslateScale();
+  for (const PlacedGlyph& g : list.glyphs().subspan(cmd.first, cmd.count)) {
+    if (!g.font) continue;
+    const GlyphBitmap bitmap = g.font->glyphBitmap(g.glyph, size);
+    if (bitmap.empty()) continue;
+    if (onGrid) {
+      const Point pen = m.apply(g.pen);
+      if (!(std::fabs(pen.x) < 1e7f && std::fabs(pen.y) < 1e7f)) continue;
+      const int left = int(std::lround(pen.x)) + bitmap.left, top = int(std::lround(pen.y)) + bitmap.top;
+      const PixelRect box = PixelRect{left, top, left + bitmap.width, top + bitmap.height}.intersect(window);
+      for (int y = box.y0; y < box.y1; ++y) {
+        const std::uint8_t* mask = bitmap.pixels + (y - top) * bitmap.width + (box.x0 - left);
+        blend::solidMasked(target.row(y) + box.x0, mask, box.width(), color);
+      }
+      continue;
+    }
+    const Transform2D texelToDevice = m * Transform2D::translation(g.pen.x, g.pen.y) *
+                                      Transform2D::scaling(1.0f / scale, 1.0f / scale) *
+                                      Transform2D::translation(float(bitmap.left), float(bitmap.top));
+    const Transform2D deviceToTexel = texelToDevice.inverse();
+    const float w = float(bitmap.width), h = float(bitmap.height);
+    const Point quad[4] = {texelToDevice.apply({0, 0}), texelToDevice.apply({w, 0}), texelToDevice.apply({w, h}),
+                           texelToDevice.apply({0, h})};
+    coverage_.begin(window);
+    for (int i = 0; i < 4; ++i) coverage_.addLine(quad[i], quad[(i + 1) % 4]);
+    shadeCoverage(FillRule::NonZero, target, [&](std::uint32_t* out, int n, int x, int y) {
+      sample::mask(out, n, x, y, bitmap.pixels, bitmap.width, bitmap.height, deviceToTexel, color);
+    });
+  }
+}
+
+}  // namespace engine::render

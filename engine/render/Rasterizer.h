@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/CoverageAccumulator.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/SpanSource.h"
+
+// Draws a DrawList into a Framebuffer, in order, blending each primitive over what is already
+// there (premultiplied source-over). Edges are anti-aliased by exact area coverage. One
+// Rasterizer keeps its working buffers between frames, so after the first frame at a given
+// size it allocates nothing.
+namespace engine::render {
+
+class Rasterizer {
+ public:
+  void render(const DrawList& list, Framebuffer& target);
+
+ private:
+  void fill(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
+  void glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
+  // Blends spans whose colour varies per pixel; shade(out, n, x, y) supplies the colours.
+  template <class Shade>
+  void shadeCoverage(FillRule rule, Framebuffer& target, Shade&& shade);
+  void solidCoverage(FillRule rule, Framebuffer& target, std::uint32_t color);
+
+  CoverageAccumulator coverage_;
+  GradientTable gradient_;
+  std::vector<std::uint32_t> colors_;
+};
+
+}  // namespace engine::render

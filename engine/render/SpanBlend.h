@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// The inner loops of the rasterizer: premultiplied source-over blending of one row span.
+// Plain loops over arrays, no per-pixel dispatch, so the compiler can vectorize them.
+namespace engine::render::blend {
+
+// dst = src over dst for n pixels of one colour; opaque colours become plain stores.
+void solid(std::uint32_t* dst, int n, std::uint32_t src);
+// One colour through a coverage mask (0..255 per pixel).
+void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src);
+// Per-pixel colours, all scaled by one coverage (0..255).
+void colors(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t coverage);
+// Per-pixel colours through a coverage mask.
+void colorsMasked(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage, int n);
+
+}  // namespace engine::render::blend

@@ -1,0 +1,107 @@
+#include "engine/render/StrokeOutliner.h"
+
+#include <cmath>
+
+#include "engine/render/Flatten.h"
+
+namespace engine::render {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+float cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+float dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+
+}  // namespace
+
+// Caps and outer joins all turn the same way (clockwise in x-right, y-down pixels, seen from
+// the left side walking forward), which keeps the whole outline one consistent orientation.
+void StrokeOutliner::outline(std::span<const Point> points, bool closed, float halfWidth,
+                             ContourBuffer& out) {
+  halfWidth_ = halfWidth;
+  if (!(halfWidth > 0) || points.empty()) return;
+  std::size_t n = points.size();
+  if (closed && n > 1 && points[n - 1] == points[0]) --n;
+  points = points.first(n);
+
+  normals_.clear();
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const Point d = points[(i + 1) % n] - points[i];
+    const float len = std::sqrt(dot(d, d));
+    // Callers drop repeated points; a zero-length segment borrows its neighbour's normal.
+    normals_.push_back(len > 0 ? Point{-d.y / len, d.x / len}
+                               : (normals_.empty() ? Point{0, 1} : normals_.back()));
+  }
+
+  if (segments == 0 || (closed && n < 3)) {
+    if (closed && n == 2) {
+      outline(points, false, halfWidth, out);  // there and back again is one open segment
+      return;
+    }
+    out.begin();
+    flatten::arc(out, {}, points[0], halfWidth, halfWidth, 0, 2 * kPi);
+    out.end();
+    return;
+  }
+  if (closed) {
+    out.begin();
+    side(points, true, false, out);
+    out.end();
+    out.begin();
+    side(points, true, true, out);
+    out.end();
+    return;
+  }
+  out.begin();
+  side(points, false, false, out);
+  cap(points[n - 1], normals_[n - 2], out);
+  side(points, false, true, out);
+  cap(points[0], normals_[0] * -1.0f, out);
+  out.end();
+}
+
+// One side of the stroke, from the first point to the last (or back when reversed), offset by
+// the half width along the segments' normals (negated on the way back).
+void StrokeOutliner::side(std::span<const Point> points, bool closed, bool reverse,
+                          ContourBuffer& out) const {
+  const std::size_t n = points.size();
+  const float sign = reverse ? -1.0f : 1.0f;
+  const std::size_t segments = normals_.size();
+  auto normalOf = [&](std::size_t segment) { return normals_[segment] * sign; };
+  // Vertex k of the walk, its incoming segment and its outgoing segment.
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t v = reverse ? n - 1 - k : k;
+    const bool hasIn = closed || (reverse ? v + 1 < n : v > 0);
+    const bool hasOut = closed || (reverse ? v > 0 : v + 1 < n);
+    const std::size_t inSeg = reverse ? v % segments : (v + segments - 1) % segments;
+    const std::size_t outSeg = reverse ? (v + segments - 1) % segments : v % segments;
+    if (hasIn && hasOut) {
+      join(points[v], normalOf(inSeg), normalOf(outSeg), out);
+    } else {
+      out.add(points[v] + normalOf(hasIn ? inSeg : outSeg) * halfWidth_);
+    }
+  }
+}
+
+void StrokeOutliner::join(Point vertex, Point fromNormal, Point toNormal, ContourBuffer& out) const {
+  const float turn = cross(fromNormal, toNormal);
+  const float along = dot(fromNormal, toNormal);
+  const Point from = vertex + fromNormal * halfWidth_;
+  const Point to = vertex + toNormal * halfWidth_;
+  if (turn < 0 || (turn == 0 && along < 0)) {  // outer side: round join
+    const float sweep = turn == 0 ? -kPi : std::atan2(turn, along);
+    flatten::arc(out, {}, vertex, halfWidth_, halfWidth_, std::atan2(fromNormal.y, fromNormal.x),
+                 sweep);
+    return;
+  }
+  out.add(from);
+  if (turn > 0) out.add(vertex);
+  out.add(to);
+}
+
+void StrokeOutliner::cap(Point end, Point normal, ContourBuffer& out) const {
+  flatten::arc(out, {}, end, halfWidth_, halfWidth_, std::atan2(normal.y, normal.x), -kPi);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,136 @@
+#include "engine/render/TextRenderer.h"
+
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GlyphCursor.h"
+
+namespace engine::render {
+namespace {
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// Scripts written without spaces, where a line may break between any two characters.
+bool breaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals, kana, CJK symbols, ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+         (c >= 0x20000 && c <= 0x2FFFF);  // ideograph extensions
+}
+
+}  // namespace
+
+// Greedy: take characters while they fit; past the width, break at the last opportunity,
+// or before the character that did not fit when a single word is wider than the line.
+TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t start, float size,
+                                           float maxWidth) const {
+  GlyphCursor cursor(fonts_, text, start, size);
+  GlyphCursor::Step step;
+  Break line;
+  line.begin = start;
+  Break opportunity;
+  bool haveOpportunity = false;
+  bool hasContent = false;
+  float contentWidth = 0;  // up to the end of the last non-space character
+  auto skipSpaces = [&](std::size_t pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos;
+  };
+  while (cursor.next(step)) {
+    if (step.codepoint == U'\n') {
+      line.end = step.begin;
+      line.width = contentWidth;
+      line.next = step.end;
+      return line;
+    }
+    if (isSpace(step.codepoint)) {
+      if (hasContent) {
+        opportunity = {{start, step.begin, contentWidth}, step.end};
+        haveOpportunity = true;
+      }
+      continue;  // trailing spaces hang past the edge instead of forcing a break
+    }
+    const bool cjk = breaksAnywhere(step.codepoint);
+    if (cjk && hasContent) {
+      opportunity = {{start, step.begin, contentWidth}, step.begin};
+      haveOpportunity = true;
+    }
+    const float right = step.x + step.advance;
+    if (hasContent && right > maxWidth) {
+      if (haveOpportunity) {
+        opportunity.next = skipSpaces(opportunity.next);
+        return opportunity;
+      }
+      line.end = step.begin;
+      line.width = contentWidth;
+      line.next = step.begin;
+      return line;
+    }
+    hasContent = true;
+    contentWidth = right;
+    if (cjk) {
+      opportunity = {{start, step.end, contentWidth}, step.end};
+      haveOpportunity = true;
+    }
+  }
+  line.end = text.size();
+  line.width = contentWidth;
+  line.next = text.size();
+  return line;
+}
+
+TextMetrics TextRenderer::layout(std::string_view text, const TextStyle& style, float maxWidth) {
+  lines_.clear();
+  TextMetrics metrics;
+  if (fonts_.empty() || text.empty() || !(style.size > 0)) return metrics;
+  std::size_t pos = 0;
+  bool endsWithBreak = false;
+  while (pos < text.size()) {
+    const Break line = nextLine(text, pos, style.size, maxWidth);
+    lines_.push_back(line);
+    endsWithBreak = line.next > line.end && text[line.end] == '\n';
+    pos = line.next;
+  }
+  if (endsWithBreak) lines_.push_back({text.size(), text.size(), 0});
+  for (const Line& line : lines_) metrics.width = std::max(metrics.width, line.width);
+  metrics.lines = int(lines_.size());
+  metrics.height = float(metrics.lines) * style.size * style.lineHeight;
+  return metrics;
+}
+
+TextMetrics TextRenderer::measure(std::string_view text, const TextStyle& style, float maxWidth) {
+  return layout(text, style, maxWidth);
+}
+
+TextMetrics TextRenderer::draw(DrawList& list, std::string_view text, const Rect& box, const TextStyle& style) {
+  const float maxWidth = style.wrap ? box.width : std::numeric_limits<float>::infinity();
+  const TextMetrics metrics = layout(text, style, maxWidth);
+  if (metrics.lines == 0) return metrics;
+  const float lineAdvance = style.size * style.lineHeight;
+  // Each line's glyph box (ascent to descent) sits in the middle of its line slot.
+  const VerticalMetrics vm = fonts_.primary().verticalMetrics(style.size);
+  const float firstBaseline = 0.5f * (lineAdvance - (vm.ascent - vm.descent)) + vm.ascent;
+  float top = box.y;
+  if (style.verticalAlign == VerticalAlign::Middle) top += 0.5f * (box.height - metrics.height);
+  if (style.verticalAlign == VerticalAlign::Bottom) top += box.height - metrics.height;
+
+  glyphs_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    float x = box.x;
+    if (style.align == HorizontalAlign::Center) x += 0.5f * (box.width - line.width);
+    if (style.align == HorizontalAlign::Right) x += box.width - line.width;
+    const float baseline = top + firstBaseline + float(i) * lineAdvance;
+    GlyphCursor cursor(fonts_, text.substr(0, line.end), line.begin, style.size);
+    GlyphCursor::Step step;
+    while (cursor.next(step)) {
+      if (!step.glyph.font || isSpace(step.codepoint)) continue;
+      glyphs_.push_back({step.glyph.font, step.glyph.glyph, {x + step.x, baseline}});
+    }
+  }
+  list.drawGlyphs(glyphs_, style.size, style.color);
+  return metrics;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,48 @@
+#pragma once
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/DrawCommand.h"
+#include "engine/render/FontList.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextStyle.h"
+
+// Sets UTF-8 text with a font list: lines broken at spaces (and anywhere between CJK
+// characters) to fit a width, explicit '\n' breaks, alignment in a box, and measuring
+// without drawing. Drawing records one glyph run into a DrawList. Its buffers are reused, so
+// text set every frame allocates nothing once warm.
+namespace engine::render {
+
+class DrawList;
+
+class TextRenderer {
+ public:
+  explicit TextRenderer(const FontList& fonts) : fonts_(fonts) {}
+
+  TextMetrics measure(std::string_view text, const TextStyle& style,
+                      float maxWidth = std::numeric_limits<float>::infinity());
+  // Wraps at box.width when style.wrap is set and aligns the block inside box (text may
+  // overflow a box too small for it; clip with the draw list if that matters).
+  TextMetrics draw(DrawList& list, std::string_view text, const Rect& box, const TextStyle& style);
+
+  // Where the lines of the last measure or draw break, as byte ranges of the text.
+  struct Line {
+    std::size_t begin = 0, end = 0;  // the line's visible text
+    float width = 0;
+  };
+  const std::vector<Line>& lines() const { return lines_; }
+
+ private:
+  struct Break : Line {
+    std::size_t next = 0;  // where the following line starts
+  };
+  TextMetrics layout(std::string_view text, const TextStyle& style, float maxWidth);
+  Break nextLine(std::string_view text, std::size_t start, float size, float maxWidth) const;
+
+  const FontList& fonts_;
+  std::vector<Line> lines_;
+  std::vector<PlacedGlyph> glyphs_;
+};
+
+}  // namespace engine::render
