@@ -1,0 +1,91 @@
+#include "engine/host/headless/HeadlessHost.h"
+
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/host/headless/HeadlessOptions.h"
+#include "engine/host/headless/HeadlessProbes.h"
+#include "engine/host/headless/InputScript.h"
+#include "engine/host/headless/ScriptRunner.h"
+#include "engine/host/headless/TraceLogSink.h"
+
+namespace engine {
+namespace {
+
+int exitCodeOf(ScriptRunner::Outcome outcome) {
+  switch (outcome) {
+    case ScriptRunner::Outcome::TimedOut: return HeadlessHost::kTimedOut;
+    case ScriptRunner::Outcome::Failed: return HeadlessHost::kFailure;
+    default: return HeadlessHost::kSuccess;
+  }
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(GameSetup setup) : HeadlessHost(std::move(setup), std::cerr) {}
+HeadlessHost::HeadlessHost(GameSetup setup, std::ostream& errors) : setup_(std::move(setup)), errors_(errors) {}
+
+int HeadlessHost::run(const std::vector<std::string>& args) {
+  std::string error;
+  std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);
+  if (!options) {
+    errors_ << "crunchpup: " << error << "\n";
+    return kUsage;
+  }
+  std::optional<InputScript> script;
+  if (!options->inputPath.empty()) {
+    script = InputScript::load(options->inputPath, error);
+    if (!script) {
+      errors_ << "crunchpup: " << error << "\n";
+      return kUsage;
+    }
+  }
+
+  World world(WorldOptions{options->seed});
+  if (!options->tracePath.empty() && !world.trace().open(options->tracePath)) {
+    errors_ << "crunchpup: cannot write the trace to " << options->tracePath << "\n";
+    return kFailure;
+  }
+  TraceLogSink logSink(world.trace());
+
+  Application& application = world.addService<Application>();
+  application.setCommandLineArgs(options->gameArgs);
+  HeadlessProbes& probes = world.addService<HeadlessProbes>();
+
+  try {
+    if (setup_) setup_(world);
+    world.scenes().loadFirstScene();
+  } catch (const std::exception& e) {
+    errors_ << "crunchpup: the game could not start: " << e.what() << "\n";
+    return kFailure;
+  }
+
+  const float dt = static_cast<float>(options->dt);
+  const std::int64_t frames = options->runFrames();
+  std::optional<ScriptRunner> runner;
+  if (script) runner.emplace(*script, world, probes, options->dt);
+
+  ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Run;
+  try {
+    for (std::int64_t i = 0; i < frames && !application.quitRequested(); ++i) {
+      if (runner) outcome = runner->beforeFrame();
+      if (outcome != ScriptRunner::Outcome::Run) break;
+      world.frame(dt);
+    }
+    if (runner && outcome == ScriptRunner::Outcome::Run && !application.quitRequested()) outcome = runner->atEnd();
+  } catch (const std::exception& e) {
+    // A probe is game code the world does not guard.
+    errors_ << "crunchpup: the run failed at frame " << world.time().frameCount << ": " << e.what() << "\n";
+    outcome = ScriptRunner::Outcome::Failed;
+  }
+  if (runner && !runner->message().empty()) errors_ << "crunchpup: " << runner->message() << "\n";
+
+  // The end of a run is a quit as on a device, so the game saves what it would save.
+  world.applicationQuit();
+  return exitCodeOf(outcome);
+}
+
+}  // namespace engine

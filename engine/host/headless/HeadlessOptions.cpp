@@ -1,0 +1,107 @@
+#include "engine/host/headless/HeadlessOptions.h"
+
+#include <string_view>
+
+#include "engine/host/headless/TextNumbers.h"
+
+namespace engine {
+namespace {
+
+// One row per option. A row that takes a value reads it into the options and returns false
+// when the value is malformed; new options are new rows.
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;  // empty: the option takes no value
+  std::string_view expected;   // what a good value looks like, for the error message
+  bool (*apply)(HeadlessOptions& options, std::string_view value);
+};
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+  auto n = parseInteger(text);
+  return n && *n >= 0 ? n : std::nullopt;
+}
+
+std::optional<double> seconds(std::string_view text, bool zeroAllowed) {
+  auto s = parseFiniteNumber(text);
+  return s && (*s > 0 || (zeroAllowed && *s == 0)) ? s : std::nullopt;
+}
+
+bool text(std::string& out, std::string_view value) {
+  out = value;
+  return !value.empty();
+}
+
+constexpr OptionRow kOptions[] = {
+    // main() passes its own switch along with the rest.
+    {"--headless", "", "", [](HeadlessOptions&, std::string_view) { return true; }},
+    {"--data-dir", "DIR", "a folder", [](HeadlessOptions& o, std::string_view v) { return text(o.dataDir, v); }},
+    {"--seed", "N", "a whole number >= 0",
+     [](HeadlessOptions& o, std::string_view v) {
+       auto n = wholeNumber(v);
+       if (n) o.seed = static_cast<std::uint64_t>(*n);
+       return n.has_value();
+     }},
+    {"--dt", "SECONDS", "a number of seconds > 0",
+     [](HeadlessOptions& o, std::string_view v) {
+       auto s = seconds(v, false);
+       if (s) o.dt = *s;
+       return s.has_value();
+     }},
+    {"--frames", "N", "a whole number >= 0",
+     [](HeadlessOptions& o, std::string_view v) {
+       o.frames = wholeNumber(v);
+       return o.frames.has_value();
+     }},
+    {"--seconds", "S", "a number of seconds >= 0",
+     [](HeadlessOptions& o, std::string_view v) {
+       auto s = seconds(v, true);
+       if (s) o.seconds = *s;
+       o.frames.reset();
+       return s.has_value();
+     }},
+    {"--trace", "FILE", "a file name, or - for standard output",
+     [](HeadlessOptions& o, std::string_view v) { return text(o.tracePath, v); }},
+    {"--input", "FILE", "a file name", [](HeadlessOptions& o, std::string_view v) { return text(o.inputPath, v); }},
+};
+
+const OptionRow* findOption(std::string_view name) {
+  for (const OptionRow& row : kOptions)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::int64_t HeadlessOptions::runFrames() const { return frames ? *frames : framesCovering(seconds, dt); }
+
+std::optional<HeadlessOptions> HeadlessOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  HeadlessOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      options.gameArgs.push_back(arg);
+      continue;
+    }
+    const OptionRow* row = findOption(arg);
+    if (!row) {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+    if (row->valueName.empty()) {
+      row->apply(options, {});
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value (" + std::string(row->valueName) + ")";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (!row->apply(options, value)) {
+      error = arg + ": bad value \"" + value + "\" (expected " + std::string(row->expected) + ")";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace engine

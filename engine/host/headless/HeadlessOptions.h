@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The headless host's command line. Arguments that begin with "--" are the host's; every
+// other argument is the game's own command line, in order.
+struct HeadlessOptions {
+  std::string dataDir;      // empty: records live in memory for this run only
+  std::uint64_t seed = 1;
+  double dt = 1.0 / 60.0;   // the fixed frame time, seconds
+  std::optional<std::int64_t> frames;  // when set, wins over `seconds`
+  double seconds = 10;
+  std::string tracePath;    // empty: no trace; "-": standard output
+  std::string inputPath;    // empty: no input script
+  std::vector<std::string> gameArgs;
+
+  std::int64_t runFrames() const;
+
+  // Null on success; otherwise the reason, naming the offending option.
+  static std::optional<HeadlessOptions> parse(const std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace engine

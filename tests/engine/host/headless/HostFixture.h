@@ -1,0 +1,119 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/PlatformLog.h"
+#include "engine/core/World.h"
+#include "engine/host/headless/HeadlessHost.h"
+#include "engine/host/headless/HeadlessProbes.h"
+
+namespace headless_test {
+
+// Counts presses of the game's one button, whichever device the probe names.
+class PressCounter : public engine::Component {
+  CP_COMPONENT(PressCounter)
+  explicit PressCounter(std::int64_t& presses) : presses_(presses) {}
+  void update() override {
+    const engine::InputDevice& in = world().input();
+    if (in.keyDown(engine::KeyCode::Space) || in.pointerDown()) ++presses_;
+  }
+  void onApplicationQuit() override { engine::PlatformLog::write(engine::LogLevel::Info, "Test", "quit seen"); }
+
+ private:
+  std::int64_t& presses_;
+};
+
+// Draws from the seeded random source and logs it, so the trace shows the seed.
+class Dice : public engine::Component {
+  CP_COMPONENT(Dice)
+  void update() override {
+    if (world().time().frameCount % 10 == 0)
+      engine::PlatformLog::info("roll " + std::to_string(world().random().range(0, 1000)));
+  }
+};
+
+// Asks the host to end the run at a given frame.
+class Quitter : public engine::Component {
+  CP_COMPONENT(Quitter)
+  explicit Quitter(std::int64_t atFrame) : atFrame_(atFrame) {}
+  void update() override {
+    if (world().time().frameCount == atFrame_) world().service<engine::Application>().quit();
+  }
+
+ private:
+  std::int64_t atFrame_;
+};
+
+struct TestGame {
+  std::int64_t presses = 0;
+  bool buttonProbe = true;
+  bool countProbe = true;
+  std::int64_t quitAtFrame = -1;
+
+  engine::HeadlessHost::GameSetup setup() {
+    return [this](engine::World& world) {
+      auto& probes = world.service<engine::HeadlessProbes>();
+      if (buttonProbe) probes.button = [] { return engine::ButtonBinding{}; };
+      if (countProbe) probes.count = [this] { return presses; };
+      world.scenes().registerScene("Test", 0, [this](engine::World& w, engine::Scene& scene) {
+        engine::Node& n = w.createNode("game", nullptr, &scene);
+        n.addComponent<PressCounter>(presses);
+        n.addComponent<Dice>();
+        if (quitAtFrame >= 0) n.addComponent<Quitter>(quitAtFrame);
+      });
+    };
+  }
+};
+
+// A scratch folder for one test's files, removed afterwards.
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = std::filesystem::temp_directory_path() / ("crunchpup_host_" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string path(const std::string& file) const { return (dir_ / file).string(); }
+  std::string writeScript(const std::string& text, const std::string& file = "input.txt") const {
+    std::ofstream(path(file)) << text;
+    return path(file);
+  }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  int run(const std::vector<std::string>& args) {
+    errors.str({});
+    return engine::HeadlessHost(game.setup(), errors).run(args);
+  }
+
+  TestGame game;
+  std::ostringstream errors;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace headless_test
