@@ -11,6 +11,7 @@
 #include "engine/host/headless/InputScript.h"
 #include "engine/host/headless/ScriptRunner.h"
 #include "engine/host/headless/TraceLogSink.h"
+#include "engine/store/FileKeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,8 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
     }
   }
 
+  // Declared before the world so that it outlives every component that may hold it.
+  std::optional<FileKeyValueStore> store;
   World world(WorldOptions{options->seed});
   if (!options->tracePath.empty() && !world.trace().open(options->tracePath)) {
     errors_ << "crunchpup: cannot write the trace to " << options->tracePath << "\n";
@@ -54,6 +57,9 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   Application& application = world.addService<Application>();
   application.setCommandLineArgs(options->gameArgs);
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
+  // Made once the log reaches the trace, so what it says about the saves is recorded.
+  store.emplace(options->dataDir.empty() ? defaultDataDir_ : std::filesystem::path(options->dataDir), &world.trace());
+  world.provide<KeyValueStore>(&*store);
 
   try {
     if (setup_) setup_(world);

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -21,11 +22,16 @@ class HeadlessHost {
   // `errors` receives every error message (standard error in the executable).
   HeadlessHost(GameSetup setup, std::ostream& errors);
 
+  // The data folder when the command line names none. Empty (the default) keeps the saves
+  // in memory for the run, so that runs without --data-dir do not depend on earlier ones.
+  void setDefaultDataDir(std::filesystem::path dir) { defaultDataDir_ = std::move(dir); }
+
   // `args` is the command line without the program name; returns the process exit code.
   int run(const std::vector<std::string>& args);
 
  private:
   GameSetup setup_;
+  std::filesystem::path defaultDataDir_;
   std::ostream& errors_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // The headless host's command line. Arguments that begin with "--" are the host's; every
 // other argument is the game's own command line, in order.
 struct HeadlessOptions {
-  std::string dataDir;      // empty: records live in memory for this run only
+  std::string dataDir;      // empty: the host's default (see HeadlessHost::setDefaultDataDir)
   std::uint64_t seed = 1;
   double dt = 1.0 / 60.0;   // the fixed frame time, seconds
   std::optional<std::int64_t> frames;  // when set, wins over `seconds`

@@ -138,3 +138,24 @@ TEST_F(HostTest, LogGoesToStandardErrorWhenNoTraceIsOpen) {
   EXPECT_EQ(code, 0);
   EXPECT_NE(err.find("quit seen"), std::string::npos) << err;
 }
+
+TEST_F(HostTest, DataFolderKeepsWhatTheGameSavesOnQuit) {
+  auto setup = [](engine::World& world) {
+    world.scenes().registerScene("S", 0, [](engine::World&, engine::Scene&) {});
+    world.addQuitHook([&world] {
+      auto& store = world.service<engine::KeyValueStore>();
+      store.set("runs", std::to_string(std::stoi(store.get("runs").value_or("0")) + 1));
+    });
+  };
+  auto storeEvents = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--frames", "1", "--trace", path("t.jsonl")});
+    EXPECT_EQ(HeadlessHost(setup, errors).run(args), 0) << errors.str();
+    return eventsOf(lines(read(path("t.jsonl"))), "store");
+  };
+  const Lines second{R"({"f":1,"t":0.0167,"ev":"store","key":"runs","text":"2"})"};
+  storeEvents({"--data-dir", path("data")});
+  EXPECT_EQ(storeEvents({"--data-dir", path("data")}), second);
+  // Without a data folder nothing outlives the run.
+  storeEvents({});
+  EXPECT_NE(storeEvents({}), second);
+}

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/host/headless/HeadlessProbes.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace headless_test {
 
