@@ -41,7 +41,7 @@ void cubic(ContourBuffer& out, Point p0, Point p1, Point p2, Point p3) {
 }
 
 void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry,
-         float startAngle, float sweep) {
+         float startAngle, float sweep, ArcFit fit) {
   if (sweep == 0.0f || !std::isfinite(sweep)) {
     out.add(m.apply({centre.x + std::cos(startAngle) * rx, centre.y + std::sin(startAngle) * ry}));
     return;
@@ -55,7 +55,7 @@ void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float
   int n = segmentsFor(std::fabs(sweep) / step);
   n = std::max(n + (n & 1), fullTurn ? 8 : 2);  // even, so a half turn has a point at its apex
   const float da = sweep / float(n);
-  const float push = std::sqrt(std::fabs(da) / std::sin(std::fabs(da)));
+  const float push = fit == ArcFit::KeepArea ? std::sqrt(std::fabs(da) / std::sin(std::fabs(da))) : 1.0f;
   const int last = fullTurn ? n - 1 : n;
   for (int i = 0; i <= last; ++i) {
     const bool exact = !fullTurn && (i == 0 || i == n);

@@ -6,18 +6,26 @@
 // kFlattenTolerance device pixels from the true curve, so edges look smooth at any scale.
 namespace engine::render::flatten {
 
-inline constexpr float kFlattenTolerance = 0.1f;
+inline constexpr float kFlattenTolerance = 0.05f;
 
 // Appends the points after p0 (which the caller already added) up to p2; device coordinates.
 void quad(ContourBuffer& out, Point p0, Point p1, Point p2);
 void cubic(ContourBuffer& out, Point p0, Point p1, Point p2, Point p3);
 
+// How arc points sit relative to the true curve.
+enum class ArcFit : unsigned char {
+  // Pushed out slightly so the polygon keeps the area of the true curve (a flattened circle
+  // would otherwise lose area to its chords); the end points of a partial arc stay exact so
+  // that it meets straight edges without a step. For filled shapes.
+  KeepArea,
+  // Every point on the curve, so nothing reaches past it (round caps end exactly half the
+  // width beyond the line). For strokes.
+  OnCurve,
+};
+
 // Appends an elliptical arc given in local coordinates, mapped through m. Angles in radians,
-// measured from +x toward +y. The end points lie exactly on the ellipse; the points between
-// are pushed out slightly so the polygon keeps the area of the true curve (a flattened circle
-// would otherwise lose area to its chords). A full turn (|sweep| >= 2*pi) is a closed loop
-// whose points are all pushed out.
+// measured from +x toward +y. A full turn (|sweep| >= 2*pi) is a closed loop.
 void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry,
-         float startAngle, float sweep);
+         float startAngle, float sweep, ArcFit fit = ArcFit::KeepArea);
 
 }  // namespace engine::render::flatten

@@ -25,6 +25,7 @@ void StrokeOutliner::outline(std::span<const Point> points, bool closed, float h
   points = points.first(n);
 
   normals_.clear();
+  lengths_.clear();
   const std::size_t segments = closed ? n : n - 1;
   for (std::size_t i = 0; i < segments; ++i) {
     const Point d = points[(i + 1) % n] - points[i];
@@ -32,6 +33,7 @@ void StrokeOutliner::outline(std::span<const Point> points, bool closed, float h
     // Callers drop repeated points; a zero-length segment borrows its neighbour's normal.
     normals_.push_back(len > 0 ? Point{-d.y / len, d.x / len}
                                : (normals_.empty() ? Point{0, 1} : normals_.back()));
+    lengths_.push_back(len);
   }
 
   if (segments == 0 || (closed && n < 3)) {
@@ -40,7 +42,7 @@ void StrokeOutliner::outline(std::span<const Point> points, bool closed, float h
       return;
     }
     out.begin();
-    flatten::arc(out, {}, points[0], halfWidth, halfWidth, 0, 2 * kPi);
+    flatten::arc(out, {}, points[0], halfWidth, halfWidth, 0, 2 * kPi, flatten::ArcFit::OnCurve);
     out.end();
     return;
   }
@@ -69,6 +71,10 @@ void StrokeOutliner::side(std::span<const Point> points, bool closed, bool rever
   const float sign = reverse ? -1.0f : 1.0f;
   const std::size_t segments = normals_.size();
   auto normalOf = [&](std::size_t segment) { return normals_[segment] * sign; };
+  // On a closed outline the first join's incoming segment is also the last join's outgoing
+  // one, so there each join may only use half of every segment.
+  const float share = closed ? 0.5f : 1.0f;
+  float used = 0;  // of the incoming segment's inner edge, by the previous join
   // Vertex k of the walk, its incoming segment and its outgoing segment.
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t v = reverse ? n - 1 - k : k;
@@ -77,31 +83,42 @@ void StrokeOutliner::side(std::span<const Point> points, bool closed, bool rever
     const std::size_t inSeg = reverse ? v % segments : (v + segments - 1) % segments;
     const std::size_t outSeg = reverse ? (v + segments - 1) % segments : v % segments;
     if (hasIn && hasOut) {
-      join(points[v], normalOf(inSeg), normalOf(outSeg), out);
+      used = join(points[v], normalOf(inSeg), normalOf(outSeg), lengths_[inSeg] * share - used,
+                  lengths_[outSeg] * share, out);
     } else {
       out.add(points[v] + normalOf(hasIn ? inSeg : outSeg) * halfWidth_);
     }
   }
 }
 
-void StrokeOutliner::join(Point vertex, Point fromNormal, Point toNormal, ContourBuffer& out) const {
+float StrokeOutliner::join(Point vertex, Point fromNormal, Point toNormal, float inRoom, float outRoom,
+                           ContourBuffer& out) const {
   const float turn = cross(fromNormal, toNormal);
   const float along = dot(fromNormal, toNormal);
-  const Point from = vertex + fromNormal * halfWidth_;
-  const Point to = vertex + toNormal * halfWidth_;
   if (turn < 0 || (turn == 0 && along < 0)) {  // outer side: round join
     const float sweep = turn == 0 ? -kPi : std::atan2(turn, along);
-    flatten::arc(out, {}, vertex, halfWidth_, halfWidth_, std::atan2(fromNormal.y, fromNormal.x),
-                 sweep);
-    return;
+    flatten::arc(out, {}, vertex, halfWidth_, halfWidth_, std::atan2(fromNormal.y, fromNormal.x), sweep,
+                 flatten::ArcFit::OnCurve);
+    return 0;
   }
-  out.add(from);
-  if (turn > 0) out.add(vertex);
-  out.add(to);
+  if (turn == 0) {  // straight on
+    out.add(vertex + fromNormal * halfWidth_);
+    return 0;
+  }
+  // The offset edges meet this far from the vertex, measured along either segment.
+  const float reach = halfWidth_ * turn / (1.0f + along);
+  if (reach <= inRoom && reach <= outRoom) {
+    out.add(vertex + (fromNormal + toNormal) * (halfWidth_ / (1.0f + along)));
+    return reach;
+  }
+  out.add(vertex + fromNormal * halfWidth_);
+  out.add(vertex);
+  out.add(vertex + toNormal * halfWidth_);
+  return 0;
 }
 
 void StrokeOutliner::cap(Point end, Point normal, ContourBuffer& out) const {
-  flatten::arc(out, {}, end, halfWidth_, halfWidth_, std::atan2(normal.y, normal.x), -kPi);
+  flatten::arc(out, {}, end, halfWidth_, halfWidth_, std::atan2(normal.y, normal.x), -kPi, flatten::ArcFit::OnCurve);
 }
 
 }  // namespace engine::render

@@ -7,9 +7,12 @@
 // Turns a polyline of some width into the outline of its stroke, with round joins and round
 // caps, so that strokes are filled by the same coverage rasterizer as every other shape.
 // The outline runs along one side, around the end cap, back along the other side and around
-// the start cap. On the inner side of a turn it passes through the vertex itself: the little
-// loop this makes lies inside the stroke and only raises the winding there, which the
-// non-zero rule ignores, while the outer side stays one clean boundary with no seams.
+// the start cap, so the stroke is one polygon with no seams between its parts. On the inner
+// side of a turn it cuts across at the point where the two offset edges meet, which keeps the
+// outline on the true boundary: coverage is exact area only where no part of the outline
+// overlaps another inside a pixel. Where the segments are too short for that point to lie on
+// them, it passes through the vertex instead; the little loop this makes lies inside the
+// stroke and only raises the winding there.
 namespace engine::render {
 
 class StrokeOutliner {
@@ -20,10 +23,12 @@ class StrokeOutliner {
 
  private:
   void side(std::span<const Point> points, bool closed, bool reverse, ContourBuffer& out) const;
-  void join(Point vertex, Point fromNormal, Point toNormal, ContourBuffer& out) const;
+  // Returns how much of the outgoing segment's inner offset edge the join used up.
+  float join(Point vertex, Point fromNormal, Point toNormal, float inRoom, float outRoom, ContourBuffer& out) const;
   void cap(Point end, Point normal, ContourBuffer& out) const;
 
   std::vector<Point> normals_;  // unit left normal of each segment
+  std::vector<float> lengths_;
   float halfWidth_ = 0;
 };
 

@@ -32,9 +32,10 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
   Break opportunity;
   bool haveOpportunity = false;
   bool hasContent = false;
+  bool inSpaces = false;
   float contentWidth = 0;  // up to the end of the last non-space character
   auto skipSpaces = [&](std::size_t pos) {
-    while (pos < text.size() && text[pos] == ' ') ++pos;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     return pos;
   };
   while (cursor.next(step)) {
@@ -45,12 +46,14 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
       return line;
     }
     if (isSpace(step.codepoint)) {
-      if (hasContent) {
+      if (hasContent && !inSpaces) {
         opportunity = {{start, step.begin, contentWidth}, step.end};
         haveOpportunity = true;
       }
+      inSpaces = true;
       continue;  // trailing spaces hang past the edge instead of forcing a break
     }
+    inSpaces = false;
     const bool cjk = breaksAnywhere(step.codepoint);
     if (cjk && hasContent) {
       opportunity = {{start, step.begin, contentWidth}, step.begin};
