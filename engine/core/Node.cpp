@@ -25,6 +25,7 @@ Component& Node::attach(std::unique_ptr<Component> component, int frameOrder, st
 void Node::setActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
+  world_->trace().event("active").str("node", name_).flag("value", active);
   world_->cascadeActive(*this);
 }
 
