@@ -37,7 +37,8 @@ std::optional<FileKeyValueStore::Values> FileKeyValueStore::readValues(const fs:
   problem.clear();
   std::string text;
   if (int err = AtomicFile::read(file, text); err != 0) {
-    if (err != ENOENT) problem = std::strerror(err);
+    // A folder on the way that is missing or not a folder means there is no file yet.
+    if (err != ENOENT && err != ENOTDIR) problem = std::strerror(err);
     return std::nullopt;
   }
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
