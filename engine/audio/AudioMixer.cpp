@@ -33,7 +33,7 @@ void AudioMixer::transitionTo(const AudioMixerSnapshot& snapshot, float seconds)
   for (const AudioMixerSnapshot::Setting& s : snapshot.settings()) s.group->transitionTo(s.volumeDb, seconds);
 }
 
-void AudioMixer::advance(float seconds) {
+void AudioMixer::advance(double seconds) {
   for (const auto& g : groups_) g->advance(seconds);
 }
 

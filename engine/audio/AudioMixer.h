@@ -33,7 +33,7 @@ class AudioMixer {
   void transitionTo(const AudioMixerSnapshot& snapshot, float seconds);
   // The snapshot last asked for; null before any.
   const AudioMixerSnapshot* targetSnapshot() const { return target_; }
-  void advance(float seconds);
+  void advance(double seconds);
 
  private:
   std::string name_;

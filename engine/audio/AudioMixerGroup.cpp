@@ -40,14 +40,15 @@ void AudioMixerGroup::transitionTo(float db, float seconds) {
   transitioning_ = true;
 }
 
-void AudioMixerGroup::advance(float seconds) {
+void AudioMixerGroup::advance(double seconds) {
   if (!transitioning_) return;
   elapsed_ += seconds;
-  if (elapsed_ >= duration_) {
+  // Block lengths do not add up to a duration exactly; a microsecond short counts as done.
+  if (elapsed_ >= duration_ - 1e-6) {
     setVolumeDb(toDb_);
     return;
   }
-  apply(fromDb_ + (toDb_ - fromDb_) * (elapsed_ / duration_));
+  apply(fromDb_ + (toDb_ - fromDb_) * static_cast<float>(elapsed_ / duration_));
 }
 
 }  // namespace engine

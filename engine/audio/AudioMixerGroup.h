@@ -29,7 +29,7 @@ class AudioMixerGroup {
   // a caller may repeat it every frame without slowing the blend down.
   void transitionTo(float db, float seconds);
   bool isTransitioning() const { return transitioning_; }
-  void advance(float seconds);
+  void advance(double seconds);
 
  private:
   void apply(float db);
@@ -40,8 +40,8 @@ class AudioMixerGroup {
   float linear_ = 1;
   float fromDb_ = 0;
   float toDb_ = 0;
-  float duration_ = 0;
-  float elapsed_ = 0;
+  double duration_ = 0;
+  double elapsed_ = 0;
   bool transitioning_ = false;
 };
 

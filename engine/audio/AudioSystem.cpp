@@ -192,7 +192,7 @@ void AudioSystem::refreshVoices() {
 }
 
 void AudioSystem::renderBlock(int frames) {
-  const float seconds = static_cast<float>(frames) / static_cast<float>(config_.sampleRate);
+  const double seconds = static_cast<double>(frames) / config_.sampleRate;
   for (const auto& m : mixers_) m->advance(seconds);
   refreshVoices();
 
