@@ -135,8 +135,11 @@ void SceneManager::close(Scene* scene) {
       op->progress_ = 1;
       op->scene_ = nullptr;
     }
+  // closeScene may have run handlers that opened or closed scenes: look the scene up again.
+  it = std::find_if(open_.begin(), open_.end(), [&](auto& s) { return s.get() == scene; });
+  if (it == open_.end()) return;
   auto owned = std::move(*it);
-  open_.erase(std::find_if(open_.begin(), open_.end(), [&](auto& s) { return s.get() == scene; }));
+  open_.erase(it);
   if (active_ == scene) active_ = nullptr;
   world_.trace().event("scene").str("op", "unloaded").str("scene", name).num("buildIndex", index);
 }
