@@ -1,0 +1,215 @@
+// How a tween moves to a point in its time: starting, loops, rendering values, sequences.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+namespace {
+
+// Frame times are floats summed frame by frame: a tween whose duration the frames have
+// reached, up to this much rounding, has reached its end.
+constexpr double kTimeEpsilon = 1e-5;
+
+float shortestTurn(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// Where a loop ends, in time within the loop: at the end, except for the backward runs of a yoyo.
+double loopEnd(const TweenRecord& r, int loop) {
+  return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0 : static_cast<double>(r.duration);
+}
+
+// Exact at both ends, so a finished tween leaves exactly its end value.
+float between(float a, float b, float e) { return e == 1 ? b : a + (b - a) * e; }
+Vec3 between(Vec3 a, Vec3 b, float e) { return e == 1 ? b : lerp(a, b, e); }
+
+Vec3 snapped(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+
+}  // namespace
+
+Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
+  TweenRecord& r = records_[index];
+  r.elapsed = elapsed;
+  const bool due = toEnd || elapsed + kTimeEpsilon >= r.delay;
+  if (!r.started) {
+    if (!due && !r.isFrom) return Step::Waiting;
+    if (!begin(r)) return Step::Lost;
+    if (!due) return render(r, 0) ? Step::Waiting : Step::Lost;
+  }
+
+  const double t = std::max(0.0, elapsed - r.delay);
+  const double d = r.duration;
+  const bool finite = r.loops >= 0;
+  const bool end = toEnd || d <= 0 || (finite && t + kTimeEpsilon >= d * r.loops);
+  int loop = r.loop;
+  double local = 0;  // time within the loop, as the loop's direction runs
+  if (end) {
+    if (finite) loop = std::max(0, r.loops - 1);
+    local = loopEnd(r, loop);
+  } else {
+    loop = static_cast<int>(std::floor(t / d));
+    local = t - loop * d;
+    if (r.loopType == LoopType::Yoyo && loop % 2 == 1) local = d - local;
+  }
+
+  if (loop != r.loop) {
+    // Finish the loop that was left, so a sequence's last callbacks are not skipped, then
+    // bring a restarting sequence back to its start before the new run.
+    if (loop > r.loop) {
+      if (!render(r, loopEnd(r, r.loop))) return Step::Lost;
+      if (r.state != TweenRecord::State::Alive) return Step::Stopped;
+      if (r.kind == TweenKind::Sequence && r.loopType == LoopType::Restart) rewindChildren(r);
+    }
+    r.loop = loop;
+  }
+
+  if (!render(r, local)) return Step::Lost;
+  if (r.state != TweenRecord::State::Alive) return Step::Stopped;
+  if (r.onUpdate) {
+    r.onUpdate();
+    if (r.state != TweenRecord::State::Alive) return Step::Stopped;
+  }
+  if (!end) {
+    r.completed = false;
+    return Step::Running;
+  }
+  if (!r.completed) {
+    r.completed = true;
+    if (r.onComplete) r.onComplete();
+  }
+  return r.state == TweenRecord::State::Alive ? Step::Finished : Step::Stopped;
+}
+
+// Reads where the target stands and fixes the tween's start and end from it.
+bool Tweens::begin(TweenRecord& r) {
+  Object* target = r.guarded ? r.target.get() : nullptr;
+  if (r.guarded && !target) return false;
+  Node* node = static_cast<Node*>(target);
+  switch (r.kind) {
+    case TweenKind::Vector: {
+      auto& v = r.data.vector;
+      const Vec3 current = readProperty(*node, v.property);
+      const Vec3 given = r.relative ? current + v.to : v.to;
+      v.from = r.isFrom ? given : current;
+      v.to = r.isFrom ? current : given;
+      if (v.property == NodeProperty::LocalEulerAngles && v.rotateMode == RotateMode::Fast)
+        v.to = v.from + Vec3{shortestTurn(v.to.x - v.from.x), shortestTurn(v.to.y - v.from.y),
+                             shortestTurn(v.to.z - v.from.z)};
+      break;
+    }
+    case TweenKind::Float: {
+      auto& f = r.data.value;
+      const float current = f.get();
+      const float given = r.relative ? current + f.to : f.to;
+      f.from = r.isFrom ? given : current;
+      f.to = r.isFrom ? current : given;
+      break;
+    }
+    case TweenKind::Punch:
+    case TweenKind::Shake:
+      r.data.oscillation.origin = readProperty(*node, r.data.oscillation.property);
+      break;
+    case TweenKind::Path: {
+      const Vec3 start = readProperty(*node, r.data.path.property);
+      paths_[r.data.path.path].begin(start, r.relative ? start : Vec3{});
+      break;
+    }
+    case TweenKind::Sequence:
+      r.data.sequence.previousTime = -1;
+      break;
+    case TweenKind::Callback:
+      break;
+  }
+  r.started = true;
+  return true;
+}
+
+// Puts the target where the tween is at `local` seconds into a loop; false once the target
+// is gone.
+bool Tweens::render(TweenRecord& r, double local) {
+  Object* target = r.guarded ? r.target.get() : nullptr;
+  if (r.guarded && !target) return false;
+  Node* node = static_cast<Node*>(target);
+  const float position = r.duration > 0 ? static_cast<float>(local / r.duration) : 1.0f;
+  const float e = evaluateEase(r.ease, position);
+  switch (r.kind) {
+    case TweenKind::Vector: {
+      const auto& v = r.data.vector;
+      writeProperty(*node, v.property, between(v.from, v.to, e), v.axes);
+      break;
+    }
+    case TweenKind::Float:
+      r.data.value.set(between(r.data.value.from, r.data.value.to, e));
+      break;
+    case TweenKind::Punch:
+    case TweenKind::Shake: {
+      const auto& o = r.data.oscillation;
+      const Vec3 offset = r.kind == TweenKind::Punch ? o.punch.offsetAt(e) : o.shake.offsetAt(e);
+      const Vec3 value = o.origin + offset;
+      writeProperty(*node, o.property, o.snapping ? snapped(value) : value, kAllAxes);
+      break;
+    }
+    case TweenKind::Path:
+      writeProperty(*node, r.data.path.property, paths_[r.data.path.path].pointAt(e), kAllAxes);
+      break;
+    case TweenKind::Sequence:
+      // A linear timeline keeps its time exact, so children start exactly where placed.
+      renderSequence(r, r.ease == Ease::Linear ? local : static_cast<double>(e) * r.duration);
+      break;
+    case TweenKind::Callback:
+      break;
+  }
+  return true;
+}
+
+// Children run in the order they were added; when the sequence runs backward they run in
+// the reverse order, so that of two children on one value the earlier one has the last word.
+void Tweens::renderSequence(TweenRecord& seq, double time) {
+  auto& s = seq.data.sequence;
+  const double previous = s.previousTime;
+  s.previousTime = time;
+  const bool backward = time < previous;
+  for (std::int32_t c = backward ? s.lastChild : s.firstChild; c != TweenRecord::kNone;) {
+    TweenRecord& child = records_[static_cast<std::uint32_t>(c)];
+    const std::int32_t following = backward ? child.previous : child.next;
+    renderChild(static_cast<std::uint32_t>(c), child, previous, time);
+    if (seq.state != TweenRecord::State::Alive) return;  // a callback ended the sequence
+    c = following;
+  }
+}
+
+void Tweens::renderChild(std::uint32_t index, TweenRecord& child, double previous, double time) {
+  if (child.state != TweenRecord::State::Alive) return;
+  const double at = child.startInParent;
+  if (child.kind == TweenKind::Callback) {
+    const bool crossed = (previous < at && at <= time) || (time <= at && at < previous);
+    if (crossed && child.onComplete) child.onComplete();
+    return;
+  }
+  if (time < at && !child.started) return;  // not reached yet: it has not read its start
+  const double local = std::clamp(time - at, 0.0, child.span());
+  if (child.started && local == child.elapsed) return;  // a finished child leaves its value alone
+  if (seek(index, local, false) == Step::Lost) markDead(child);
+}
+
+// Back to the start, latest child first, so that each value ends at its first child's start.
+void Tweens::rewindChildren(TweenRecord& seq) {
+  for (std::int32_t c = seq.data.sequence.lastChild; c != TweenRecord::kNone;) {
+    TweenRecord& child = records_[static_cast<std::uint32_t>(c)];
+    const std::int32_t previous = child.previous;
+    if (child.state == TweenRecord::State::Alive && child.started && child.kind != TweenKind::Callback &&
+        seek(static_cast<std::uint32_t>(c), 0, false) == Step::Lost)
+      markDead(child);
+    if (seq.state != TweenRecord::State::Alive) return;
+    c = previous;
+  }
+  seq.data.sequence.previousTime = -1;
+}
+
+}  // namespace engine
