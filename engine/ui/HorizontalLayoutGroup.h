@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine::ui {
+
+// Children left to right.
+class HorizontalLayoutGroup : public LayoutGroup {
+  CP_COMPONENT(HorizontalLayoutGroup)
+ public:
+  HorizontalLayoutGroup() : LayoutGroup(false) {}
+};
+
+}  // namespace engine::ui

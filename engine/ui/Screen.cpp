@@ -1,0 +1,12 @@
+#include "engine/ui/Screen.h"
+
+#include "engine/core/World.h"
+
+namespace engine::ui {
+
+Screen& Screen::of(World& world) {
+  if (Screen* s = world.tryService<Screen>()) return *s;
+  return world.addService<Screen>();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine::ui {
+
+// Children top to bottom.
+class VerticalLayoutGroup : public LayoutGroup {
+  CP_COMPONENT(VerticalLayoutGroup)
+ public:
+  VerticalLayoutGroup() : LayoutGroup(true) {}
+};
+
+}  // namespace engine::ui
