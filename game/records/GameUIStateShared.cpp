@@ -1,0 +1,5 @@
+#include "game/records/GameUIStateShared.h"
+
+void GameUIStateShared::onDestroy() {
+  if (instance == this) instance = nullptr;
+}

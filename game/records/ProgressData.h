@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+// The long-term record folded from finished sessions. Stored in this field order.
+struct ProgressData {
+  bool hotokeFound = false;
+  std::int32_t numOfFinish = 0;
+  std::int64_t bestSessionScore = 0;
+  std::int64_t totalScore = 0;
+  float totalTime = 0;
+  float bestSessionTime = 0;
+
+  template <class Self, class Visitor>
+  static void visitFields(Self& self, Visitor& v) {
+    v("hotokeFound", self.hotokeFound);
+    v("numOfFinish", self.numOfFinish);
+    v("bestSessionScore", self.bestSessionScore);
+    v("totalScore", self.totalScore);
+    v("totalTime", self.totalTime);
+    v("bestSessionTime", self.bestSessionTime);
+  }
+};

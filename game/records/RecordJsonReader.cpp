@@ -1,0 +1,101 @@
+#include "game/records/RecordJsonReader.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+RecordJsonReader::RecordJsonReader(std::string_view text)
+    : root_(std::make_unique<nlohmann::json>(nlohmann::json::parse(text, nullptr, false))) {
+  if (root_->is_discarded())
+    problem_ = "not JSON";
+  else if (!root_->is_object())
+    problem_ = "not a JSON object";
+}
+
+RecordJsonReader::~RecordJsonReader() = default;
+
+bool RecordJsonReader::has(std::string_view name) const { return ok() && root_->contains(name); }
+
+const nlohmann::json* RecordJsonReader::member(std::string_view name) const {
+  if (!ok()) return nullptr;
+  auto it = root_->find(name);
+  return it == root_->end() ? nullptr : &*it;
+}
+
+void RecordJsonReader::fail(std::string_view name, const char* expected) {
+  problem_ = "the member \"";
+  problem_.append(name).append("\" is not ").append(expected);
+}
+
+bool RecordJsonReader::integer(std::string_view name, const nlohmann::json& value, std::int64_t min,
+                               std::int64_t max, std::int64_t& out) {
+  bool fits = false;
+  if (value.is_number_unsigned()) {
+    auto u = value.get<std::uint64_t>();
+    fits = u <= static_cast<std::uint64_t>(max);
+    out = static_cast<std::int64_t>(u);
+  } else if (value.is_number_integer()) {
+    out = value.get<std::int64_t>();
+    fits = out >= min && out <= max;
+  }
+  if (!fits) fail(name, max == std::numeric_limits<std::int32_t>::max() ? "a 32-bit integer" : "a 64-bit integer");
+  return fits;
+}
+
+template <class I>
+void RecordJsonReader::integerMember(std::string_view name, I& value) {
+  const nlohmann::json* m = member(name);
+  std::int64_t v = 0;
+  if (m && integer(name, *m, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), v))
+    value = static_cast<I>(v);
+}
+
+void RecordJsonReader::operator()(std::string_view name, std::int32_t& value) { integerMember(name, value); }
+void RecordJsonReader::operator()(std::string_view name, std::int64_t& value) { integerMember(name, value); }
+
+void RecordJsonReader::operator()(std::string_view name, float& value) {
+  const nlohmann::json* m = member(name);
+  if (!m) return;
+  if (m->is_number())
+    value = static_cast<float>(m->get<double>());
+  else
+    fail(name, "a number");
+}
+
+void RecordJsonReader::operator()(std::string_view name, bool& value) {
+  const nlohmann::json* m = member(name);
+  if (!m) return;
+  if (m->is_boolean())
+    value = m->get<bool>();
+  else
+    fail(name, "true or false");
+}
+
+void RecordJsonReader::operator()(std::string_view name, std::optional<std::string>& value) {
+  const nlohmann::json* m = member(name);
+  if (!m) return;
+  if (m->is_null()) {
+    value.reset();
+  } else if (m->is_string()) {
+    const auto& text = m->get_ref<const std::string&>();
+    value = text.empty() ? std::nullopt : std::optional<std::string>(text);
+  } else {
+    fail(name, "a string");
+  }
+}
+
+bool RecordJsonReader::integers(std::string_view name, std::vector<std::int32_t>& out) {
+  const nlohmann::json* m = member(name);
+  if (!m) return false;
+  if (!m->is_array()) {
+    fail(name, "an array of numbers");
+    return false;
+  }
+  out.reserve(m->size());
+  for (const nlohmann::json& item : *m) {
+    std::int64_t v = 0;
+    if (!integer(name, item, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v))
+      return false;
+    out.push_back(static_cast<std::int32_t>(v));
+  }
+  return true;
+}

@@ -1,0 +1,59 @@
+#include "game/records/RecordJsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Trace.h"
+
+void RecordJsonWriter::member(std::string_view name) {
+  if (!firstMember_) out_ += ',';
+  firstMember_ = false;
+  if (indented_) out_ += "\n  ";
+  engine::Trace::appendJsonString(out_, name);
+  out_ += indented_ ? ": " : ":";
+}
+
+void RecordJsonWriter::integer(std::string_view name, std::int64_t value) {
+  member(name);
+  out_ += std::to_string(value);
+}
+
+void RecordJsonWriter::operator()(std::string_view name, float value) {
+  member(name);
+  // JSON has no NaN or infinity: such a value would make the whole record unreadable, so it
+  // is stored as the nearest number JSON holds.
+  if (std::isnan(value)) value = 0;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  char text[32];
+  auto result = std::to_chars(text, text + sizeof text, value);
+  out_.append(text, result.ptr);
+}
+
+void RecordJsonWriter::operator()(std::string_view name, bool value) {
+  member(name);
+  out_ += value ? "true" : "false";
+}
+
+void RecordJsonWriter::operator()(std::string_view name, const std::optional<std::string>& value) {
+  member(name);
+  engine::Trace::appendJsonString(out_, value ? std::string_view(*value) : std::string_view());
+}
+
+void RecordJsonWriter::beginArray(std::string_view name) {
+  member(name);
+  out_ += '[';
+  firstItem_ = true;
+}
+
+void RecordJsonWriter::arrayItem(std::int64_t value) {
+  if (!firstItem_) out_ += indented_ ? ", " : ",";
+  firstItem_ = false;
+  out_ += std::to_string(value);
+}
+
+std::string RecordJsonWriter::finish() {
+  if (indented_ && !firstMember_) out_ += '\n';
+  out_ += '}';
+  return std::move(out_);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "RecordWorld.h"
+
+using testing_records::RecordWorld;
+
+namespace {
+
+struct StoredText : ::testing::Test {
+  RecordWorld records;
+  std::string stored(const char* key) { return records.store.get(key).value_or("(nothing)"); }
+};
+
+}  // namespace
+
+TEST_F(StoredText, RecordsAreWrittenCompactInDeclarationOrder) {
+  records.addAll();
+  GameSession::AddCharacter(CharacterType::Mouse);
+  GameSession::AddCharacter(CharacterType::Elephant);
+  GameSession::currentScore(57);
+  GameSession::currentTime(83.25f);
+  Progress::numOfFinish(2);
+  Progress::bestSessionScore(210);
+  Progress::totalScore(455);
+  Progress::totalTime(612.5f);
+  Progress::bestSessionTime(301.75f);
+  Settings::language("en");
+  PlatformData::ResetAll();
+  records.world.applicationQuit();
+  EXPECT_EQ(stored("GameSession"),
+            "{\"characters\":[0,3],\"currentScore\":57,\"currentTime\":83.25,\"gameScene\":0,\"otterState\":0,"
+            "\"NumFlowers\":0,\"TotalBuddhaAppearances\":0,\"TotalFlowerCount\":0}");
+  EXPECT_EQ(stored("Progress"),
+            "{\"hotokeFound\":false,\"numOfFinish\":2,\"bestSessionScore\":210,\"totalScore\":455,\"totalTime\":612.5,"
+            "\"bestSessionTime\":301.75}");
+  EXPECT_EQ(stored("Settings"), "{\"exhibitionMode\":false,\"language\":\"en\"}");
+  EXPECT_EQ(stored("PlatformData"), "{\"lastReviewDateTime\":\"\"}");
+}
+
+TEST_F(StoredText, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{0.1f, "0.1"}, {83.25f, "83.25"}, {1.0f / 3.0f, "0.33333334"}, {0.0f, "0"},
+               {16777216.0f, "16777216"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"}};
+  for (const auto& c : cases) {
+    RecordWorld world;
+    world.add<Progress>("Progress");
+    Progress::totalTime(c.value);
+    Progress::instance->hasChanged = true;
+    Progress::instance->Save();
+    const std::string text = world.store.get("Progress").value();
+    EXPECT_NE(text.find(std::string("\"totalTime\":") + c.text + ","), std::string::npos) << text;
+    world.add<Progress>("Progress");
+    EXPECT_EQ(std::memcmp(&Progress::instance->data.totalTime, &c.value, sizeof(float)), 0) << c.text;
+  }
+}
+
+TEST_F(StoredText, ReadingIsByNameWithDefaultsForMissingMembers) {
+  const struct {
+    const char* text;
+    std::function<void()> check;
+  } cases[] = {
+      {"{\"currentScore\":57}",  // written before the other fields existed
+       [] {
+         EXPECT_EQ(GameSession::currentScore(), 57);
+         EXPECT_EQ(GameSession::currentTime(), 0);
+         EXPECT_EQ(GameSession::gameScene(), GameScene::Game);
+         EXPECT_TRUE(GameSession::characters().empty());
+       }},
+      {"{\"TotalFlowerCount\":4,\"dogName\":\"Pochi\",\"extra\":{\"a\":[1,{}]},\"currentScore\":9}",
+       [] {
+         EXPECT_EQ(GameSession::TotalFlowerCount(), 4);
+         EXPECT_EQ(GameSession::currentScore(), 9);
+       }},
+      {"{\"gameState\":2}", [] { EXPECT_EQ(GameSession::gameScene(), GameScene::EndScore); }},
+      {"{\"gameState\":2,\"gameScene\":3}", [] { EXPECT_EQ(GameSession::gameScene(), GameScene::EndUnlock); }},
+      {"{\"gameScene\":7}", [] { EXPECT_EQ(static_cast<int>(GameSession::gameScene()), 7); }},
+      {"{\"characters\":[3,3,1],\"otterState\":1,\"currentTime\":12}",
+       [] {
+         EXPECT_EQ(GameSession::characters(),
+                   (std::vector<CharacterType>{CharacterType::Elephant, CharacterType::Elephant, CharacterType::Bird}));
+         EXPECT_EQ(GameSession::otterState(), OtterState::Pull);
+         EXPECT_EQ(GameSession::currentTime(), 12.0f);
+       }},
+      {"{\"currentScore\":9007199254740993}", [] { EXPECT_EQ(GameSession::currentScore(), 9007199254740993); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RecordWorld world;
+    world.store.set("GameSession", c.text);
+    world.add<GameSession>("GameSession");
+    c.check();
+    EXPECT_FALSE(GameSession::instance->hasChanged);
+    EXPECT_TRUE(world.log.warnings().empty());
+  }
+}
+
+TEST_F(StoredText, AbsentAndEmptyLanguageBothReadAsNoneChosen) {
+  const struct {
+    const char* text;
+    std::optional<std::string> expected;
+  } cases[] = {{"{\"exhibitionMode\":true,\"language\":\"\"}", std::nullopt},
+               {"{\"exhibitionMode\":true,\"language\":null}", std::nullopt},
+               {"{\"exhibitionMode\":true}", std::nullopt},
+               {"{\"exhibitionMode\":true,\"language\":\"ja\"}", "ja"}};
+  for (const auto& c : cases) {
+    RecordWorld world;
+    world.store.set("Settings", c.text);
+    world.add<Settings>("Settings");
+    EXPECT_EQ(Settings::language(), c.expected) << c.text;
+    EXPECT_TRUE(Settings::exhibitionMode());
+  }
+}
+
+TEST_F(StoredText, TextThatIsNoValidRecordIsReportedAndReadsAsAbsent) {
+  const char* cases[] = {
+      "",
+      "not JSON",
+      "{\"currentScore\":57",
+      "[57]",
+      "57",
+      "{\"currentScore\":\"57\"}",
+      "{\"currentScore\":1.5}",
+      "{\"currentScore\":99999999999999999999}",
+      "{\"NumFlowers\":4294967296}",
+      "{\"currentTime\":\"soon\"}",
+      "{\"otterState\":true}",
+      "{\"characters\":3}",
+      "{\"characters\":[0,\"Bird\"]}",
+      "{\"gameState\":\"Game\"}",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    RecordWorld world;
+    world.store.set("GameSession", text);
+    world.add<GameSession>("GameSession");
+    EXPECT_EQ(GameSession::currentScore(), 0);
+    EXPECT_EQ(GameSession::otterState(), OtterState::Slap);
+    EXPECT_TRUE(GameSession::characters().empty());
+    EXPECT_FALSE(GameSession::instance->hasChanged);
+    ASSERT_EQ(world.log.warnings().size(), 1u);
+    for (const auto& line : world.log.lines) {
+      if (line.level == engine::LogLevel::Warning) {
+        EXPECT_EQ(line.channel, "Persistent Data");
+      }
+    }
+    EXPECT_EQ(world.store.get("GameSession"), text) << "the unreadable text was replaced before any save";
+  }
+}
