@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ScratchFolderTest.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/PlatformLog.h"
@@ -73,38 +73,9 @@ struct TestGame {
   }
 };
 
-// A scratch folder for one test's files, removed afterwards.
-class HostTest : public ::testing::Test {
+// Runs the host in-process on the test game.
+class HostTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / ("crunchpup_host_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string path(const std::string& file) const { return (dir_ / file).string(); }
-  std::string writeScript(const std::string& text, const std::string& file = "input.txt") const {
-    std::ofstream(path(file)) << text;
-    return path(file);
-  }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-  }
-
   int run(const std::vector<std::string>& args) {
     errors.str({});
     return engine::HeadlessHost(game.setup(), errors).run(args);
@@ -112,9 +83,6 @@ class HostTest : public ::testing::Test {
 
   TestGame game;
   std::ostringstream errors;
-
- private:
-  std::filesystem::path dir_;
 };
 
 }  // namespace headless_test
