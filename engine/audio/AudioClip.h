@@ -11,7 +11,7 @@ namespace engine {
 class AudioClip {
  public:
   // Throws std::invalid_argument for a channel count other than 1 or 2, a sample rate that is
-  // not positive, or a sample count that is not a whole number of frames.
+  // not positive, a sample count that is not a whole number of frames, or 2^31 frames or more.
   AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
   static std::shared_ptr<const AudioClip> create(std::string name, int channels, int sampleRate,
                                                  std::vector<float> samples);

@@ -82,14 +82,15 @@ const AudioClip* AudioSource::playingClip() const {
 }
 
 double AudioSource::positionFrames() const {
-  if (clipVoice_ >= 0) return system_->voice(clipVoice_).position;
-  return pendingStart_ >= 0 ? pendingStart_ : 0.0;
+  if (clipVoice_ >= 0) return ClipPosition::toFrames(system_->voice(clipVoice_).position);
+  return pendingStart_ >= 0 ? ClipPosition::toFrames(pendingStart_) : 0.0;
 }
 
 void AudioSource::seek(double frames) {
   const AudioClip* target = playingClip();
   if (!target) return;
-  const double position = std::clamp(frames, 0.0, static_cast<double>(target->frameCount()));
+  const std::int64_t position =
+      ClipPosition::fromFrames(std::clamp(frames, 0.0, static_cast<double>(target->frameCount())));
   if (clipVoice_ >= 0)
     system_->voice(clipVoice_).position = position;
   else

@@ -67,7 +67,7 @@ class AudioSource : public Component {
   int clipVoice_ = -1;             // the voice playing `clip`, -1 when none
   int voiceCount_ = 0;
   int pausedCount_ = 0;
-  double pendingStart_ = -1;  // clip frame the next play() starts on, -1 for the natural start
+  std::int64_t pendingStart_ = -1;  // where the next play() starts (fixed point), -1: the natural start
 };
 
 }  // namespace engine

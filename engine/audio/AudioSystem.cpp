@@ -99,7 +99,7 @@ int AudioSystem::stealVoice() {
 }
 
 int AudioSystem::startVoice(AudioSource& owner, const std::shared_ptr<const AudioClip>& clip, bool oneShot,
-                            float volumeScale, double startPosition) {
+                            float volumeScale, std::int64_t startPosition) {
   if (!clip || clip->frameCount() == 0) return -1;
   int index = voices_.acquire();
   if (index < 0 && stealVoice() >= 0) index = voices_.acquire();

@@ -61,9 +61,9 @@ class AudioSystem : public FrameSystem {
 
  private:
   friend class AudioSource;
-  // For AudioSource. startPosition < 0 means the clip's natural start.
+  // For AudioSource. startPosition (fixed point) < 0 means the clip's natural start.
   int startVoice(AudioSource& owner, const std::shared_ptr<const AudioClip>& clip, bool oneShot, float volumeScale,
-                 double startPosition);
+                 std::int64_t startPosition);
   void stopVoices(AudioSource& owner);
   void stopVoice(int index);
   void setPaused(AudioSource& owner, bool paused);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipPosition.h"
 #include "engine/audio/GainRamp.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ class AudioSource;
 struct Voice {
   std::shared_ptr<const AudioClip> clip;
   AudioSource* owner = nullptr;  // null once stopped: the voice only fades out
-  double position = 0;           // in clip frames, fractional
-  double tailPosition = 0;       // where a paused voice's fade-out reads from
+  std::int64_t position = 0;     // in clip frames, fixed point (see ClipPosition)
+  std::int64_t tailPosition = 0; // where a paused voice's fade-out reads from
   std::uint64_t order = 0;       // start order, for choosing which voices to silence
   float volumeScale = 1;
   float pitch = 1;

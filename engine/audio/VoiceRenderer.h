@@ -20,11 +20,11 @@ class VoiceRenderer {
   // Adds the fade-out of a paused voice, read from where it was paused; its position stays.
   static void renderPauseTail(Voice& voice, float* out, int frames, int outputRate);
 
-  // Output frames that can still be read, from `position` moving by `step` per frame, before
-  // leaving [0, frameCount).
-  static std::int64_t framesUntilEnd(double position, double step, std::int64_t frameCount);
-  // The clip frame a voice starts on: the first, or the last when it plays backward.
-  static double startPosition(const AudioClip& clip, float pitch);
+  // Output frames that can still be read, from `position` moving by `step` per frame (both
+  // fixed point), before leaving the clip's frames [0, frameCount).
+  static std::int64_t framesUntilEnd(std::int64_t position, std::int64_t step, std::int64_t frameCount);
+  // The position a voice starts on: the first frame, or the last when it plays backward.
+  static std::int64_t startPosition(const AudioClip& clip, float pitch);
 
  private:
   template <class Segment>
