@@ -87,7 +87,7 @@ std::string until(const Tokens& all, ScriptStep& step) {
   if (args[0] == "screen") {
     step.kind = Kind::UntilScreen;
     if (args.size() != 2) return "expected: until screen NAME";
-    step.state = args[1];
+    step.screen = args[1];
     return {};
   }
   return "cannot wait for \"" + std::string(args[0]) + "\" (count, state or screen)";
@@ -170,21 +170,21 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     line = trim(line.substr(0, line.find('#')));
     if (line.empty()) continue;
 
+    ScriptStep step;
+    step.line = lineNumber;
+    step.source = line;
     Tokens tokens = split(line);
     const CommandRow* row = nullptr;
     for (const CommandRow& r : kCommands)
       if (r.name == tokens[0]) row = &r;
-    std::string prefix = script.fileName_ + ":" + std::to_string(lineNumber) + ": ";
     if (!row) {
-      error = prefix + "unknown step \"" + std::string(tokens[0]) + "\"";
+      error = script.where(step) + ": unknown step \"" + std::string(tokens[0]) + "\"";
       return std::nullopt;
     }
-    ScriptStep step;
-    step.line = lineNumber;
-    step.source = line;
     std::string problem = row->parse(Tokens(tokens.begin() + 1, tokens.end()), step);
     if (!problem.empty()) {
-      error = prefix + std::string(row->name) + ": " + problem + " (usage: " + std::string(row->usage) + ")";
+      error = script.where(step) + ": " + std::string(row->name) + ": " + problem + " (usage: " +
+              std::string(row->usage) + ")";
       return std::nullopt;
     }
     script.steps_.push_back(std::move(step));

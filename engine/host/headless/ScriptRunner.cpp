@@ -101,7 +101,7 @@ std::optional<bool> ScriptRunner::untilHolds(const ScriptStep& s) {
       missing = "the game has no animation states yet";
       break;
     case Kind::UntilScreen:
-      if (probes_.screen) return probes_.screen() == s.state;
+      if (probes_.screen) return probes_.screen() == s.screen;
       missing = "the game has no screens yet";
       break;
     default:

@@ -35,7 +35,8 @@ struct ScriptStep {
   double seconds = 0;       // Wait
   std::int64_t number = 0;  // Frames; UntilCount: the count to reach
   std::string node;         // UntilState
-  std::string state;        // UntilState; UntilScreen: the screen's name
+  std::string state;        // UntilState
+  std::string screen;       // UntilScreen
   std::optional<double> minNormalizedTime;  // UntilState
   double within = 120;      // every until: seconds of run time before it gives up
 

@@ -43,7 +43,7 @@ TEST(InputScriptTest, ReadsEveryStepSkippingCommentsAndBlankLines) {
   EXPECT_DOUBLE_EQ(s[7].minNormalizedTime.value_or(-1), 0.4);
   EXPECT_DOUBLE_EQ(s[7].within, 120);
   EXPECT_EQ(s[8].kind, Kind::UntilScreen);
-  EXPECT_EQ(s[8].state, "Title");
+  EXPECT_EQ(s[8].screen, "Title");
   EXPECT_FALSE(s[9].on);
   EXPECT_TRUE(s[10].on);
   EXPECT_EQ(s[11].kind, Kind::Quit);
