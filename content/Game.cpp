@@ -1,0 +1,14 @@
+#include "content/Game.h"
+
+#include "content/HeadlessGameProbes.h"
+#include "content/scenes/StartupScene.h"
+#include "engine/core/World.h"
+
+void registerGameScenes(engine::World& world) {
+  world.scenes().registerScene(StartupScene::kName, StartupScene::kBuildIndex, StartupScene::build);
+}
+
+void setupGame(engine::World& world) {
+  registerGameScenes(world);
+  registerHeadlessGameProbes(world);
+}

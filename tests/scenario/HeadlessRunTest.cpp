@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/host/headless/ScratchFolderTest.h"
+
+// Runs of the real executable, as a tool or CI would make them.
+namespace {
+struct RunResult {
+  int exitCode;
+  std::string out, err;
+};
+
+class HeadlessRunTest : public headless_test::ScratchFolderTest {
+ protected:
+  RunResult run(const std::vector<std::string>& args) const {
+    std::string command = std::string("'") + CRUNCHPUP_EXE + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "' </dev/null";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(path("out.txt")), read(path("err.txt"))};
+  }
+};
+
+TEST_F(HeadlessRunTest, ExitCodesSayHowTheRunEnded) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* script;  // null: no --input
+    int exitCode;
+    const char* inErrors;
+  } cases[] = {
+      {{"--frames", "3"}, nullptr, 0, ""},
+      {{"--seconds", "60"}, "down\nframes 2\nup\nquit\n", 0, ""},
+      {{"--bogus"}, nullptr, 2, "--bogus"},
+      {{"--dt", "fast"}, nullptr, 2, "--dt"},
+      {{}, "down\nwait soon\n", 2, "input.txt:2: wait:"},
+      {{"--seconds", "5"}, "until count >= 1 within 0.5\n", 3, "input.txt:1: until count >= 1 within 0.5: gave up"},
+      {{}, "up\nuntil state game_igaguri stay\n", 1, "input.txt:2: until state game_igaguri stay: the game has no"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--headless"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.script) args.insert(args.end(), {"--input", writeScript(c.script)});
+    RunResult r = run(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << ::testing::PrintToString(args) << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.inErrors), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(HeadlessRunTest, TraceToStandardOutputCarriesTheGamesLogAndTheQuit) {
+  RunResult r = run({"--headless", "--frames", "2", "--trace", "-", "-platform", "Android"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(R"("ev":"log","channel":"Game Platform","level":"info","text":")"), std::string::npos);
+  EXPECT_NE(r.out.find(R"(Platform override found: \"-platform Android\"")"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"({"f":2,"t":0.0333,"ev":"app","event":"quit"})"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunTest, SameSeedInputAndDataWriteTheSameTraceButForTheClockInLogLines) {
+  std::string input = writeScript("down\nwait 0.5\nup\nfocus lost\nfocus gained\nwait 0.5\n");
+  auto trace = [&](const char* name) {
+    RunResult r = run({"--headless", "--seconds", "2", "--seed", "9", "--input", input, "--data-dir", path(name),
+                 "--trace", path(std::string(name) + ".jsonl")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // Log lines of the game's channels start with the local time of day.
+    static const std::regex clock("\"text\":\"[0-9]+:[0-9]{2}:[0-9]{2} ");
+    return std::regex_replace(read(path(std::string(name) + ".jsonl")), clock, "\"text\":\"");
+  };
+  std::string first = trace("a");
+  EXPECT_NE(first.find("\"ev\":\"input\""), std::string::npos);
+  EXPECT_EQ(trace("b"), first);
+}
+
+TEST_F(HeadlessRunTest, WithoutHeadlessItSaysThereIsNoWindowAndRunsHeadless) {
+  RunResult r = run({"--frames", "1", "--data-dir", path("data")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("no desktop window yet"), std::string::npos) << r.err;
+}
+}  // namespace
