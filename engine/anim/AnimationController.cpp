@@ -21,15 +21,6 @@ struct StateChange {
   int to;
   double toTime;
 };
-
-const char* typeName(Graph::ParameterType type) {
-  switch (type) {
-    case Graph::ParameterType::Float: return "float";
-    case Graph::ParameterType::Bool: return "bool";
-    case Graph::ParameterType::Trigger: return "trigger";
-  }
-  return "float";
-}
 }  // namespace
 
 // Where the playhead went in one state during one evaluation. `includeFrom` when the state
@@ -145,7 +136,7 @@ int AnimationController::parameterIndex(std::string_view name, Graph::ParameterT
   const Graph::ParameterType actual = graph_->parameters()[static_cast<std::size_t>(i)].type;
   if (actual != type) {
     warnOnce(Lookup::Parameter, name,
-             std::string("the parameter is a ") + typeName(actual) + ", used as a " + typeName(type));
+             std::string("the parameter is a ") + Graph::typeName(actual) + ", used as a " + Graph::typeName(type));
     return -1;
   }
   return i;
@@ -188,8 +179,10 @@ void AnimationController::evaluate(float deltaTime) {
     if (pending_.jump || pending_.state != state_) {
       // A play before the first evaluation replaces the entry state, which is then never
       // entered, so it is not left either.
-      if (changeCount == 0) changes[changeCount++] = {state_, time_, pending_.state, pending_.time};
-      else changes[0] = {kNoState, 0, pending_.state, pending_.time};
+      if (changeCount == 0)
+        changes[changeCount++] = {state_, time_, pending_.state, pending_.time};
+      else
+        changes[0] = {kNoState, 0, pending_.state, pending_.time};
       enter(pending_.state, pending_.time);
       arrived = true;
     }
@@ -308,11 +301,13 @@ void AnimationController::fireEvents(const EventSpan& span) {
   if (forward) {
     for (double cycle = firstCycle; cycle <= lastCycle; ++cycle)
       for (std::ptrdiff_t i = 0; i < count; ++i)
-        if (reached(cycle + s.events[static_cast<std::size_t>(i)].time)) callEvent(s.events[static_cast<std::size_t>(i)]);
+        if (reached(cycle + s.events[static_cast<std::size_t>(i)].time))
+          callEvent(s.events[static_cast<std::size_t>(i)]);
   } else {
     for (double cycle = lastCycle; cycle >= firstCycle; --cycle)
       for (std::ptrdiff_t i = count - 1; i >= 0; --i)
-        if (reached(cycle + s.events[static_cast<std::size_t>(i)].time)) callEvent(s.events[static_cast<std::size_t>(i)]);
+        if (reached(cycle + s.events[static_cast<std::size_t>(i)].time))
+          callEvent(s.events[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -8,7 +8,20 @@
 
 namespace engine {
 
-std::shared_ptr<const AnimationGraph> AnimationGraph::fromFile(const std::string& path, const StateHookRegistry& hooks) {
+const char* AnimationGraph::typeName(ParameterType type) {
+  switch (type) {
+    case ParameterType::Float:
+      return "float";
+    case ParameterType::Bool:
+      return "bool";
+    case ParameterType::Trigger:
+      return "trigger";
+  }
+  return "float";
+}
+
+std::shared_ptr<const AnimationGraph> AnimationGraph::fromFile(const std::string& path,
+                                                               const StateHookRegistry& hooks) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AnimationGraphError(path, "file", "cannot be read");
   std::ostringstream text;

@@ -17,6 +17,7 @@ namespace engine {
 class AnimationGraph {
  public:
   enum class ParameterType { Float, Bool, Trigger };
+  static const char* typeName(ParameterType type);
   struct Parameter {
     std::string name;
     ParameterType type = ParameterType::Float;
@@ -62,8 +63,8 @@ class AnimationGraph {
     std::vector<Hook> hooks;
     int firstHook = 0;  // index of hooks[0] among all the graph's hooks, in state order
     bool anyHookWantsUpdate = false;
-    std::vector<ClipEvent> events;   // by ascending time
-    std::vector<int> transitions;    // leaving this state, in declared order
+    std::vector<ClipEvent> events;  // by ascending time
+    std::vector<int> transitions;   // leaving this state, in declared order
   };
 
   static std::shared_ptr<const AnimationGraph> fromFile(const std::string& path, const StateHookRegistry& hooks);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationGraphError.h"
@@ -17,15 +16,6 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 
 // The fallback of a member that must be there.
 constexpr float kRequired = NAN;
-
-const char* typeName(ParameterType type) {
-  switch (type) {
-    case ParameterType::Float: return "float";
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Trigger: return "trigger";
-  }
-  return "float";
-}
 }  // namespace
 
 AnimationGraphParser::AnimationGraphParser(std::string source, const StateHookRegistry& hooks)
@@ -89,8 +79,8 @@ int AnimationGraphParser::parameterOfType(std::string_view name, ParameterType t
   if (index < 0) fail(entry, std::string(role) + " names the undeclared parameter " + inQuotes(name));
   const ParameterType actual = graph_->parameters_[static_cast<std::size_t>(index)].type;
   if (actual != type)
-    fail(entry, std::string(role) + " needs a " + typeName(type) + " parameter, but " + inQuotes(name) + " is a " +
-                    typeName(actual));
+    fail(entry, std::string(role) + " needs a " + AnimationGraph::typeName(type) + " parameter, but " + inQuotes(name) +
+                    " is a " + AnimationGraph::typeName(actual));
   return index;
 }
 
@@ -133,8 +123,7 @@ void AnimationGraphParser::parseParameter(const Json& j, std::size_t index) {
   } else {
     fail(entry, "unknown type " + inQuotes(type) + " (float, bool or trigger)");
   }
-  if (!graph_->parameterIndex_.add(p.name, static_cast<int>(graph_->parameters_.size())))
-    fail(entry, "declared twice");
+  if (!graph_->parameterIndex_.add(p.name, static_cast<int>(graph_->parameters_.size()))) fail(entry, "declared twice");
   graph_->parameters_.push_back(std::move(p));
 }
 
@@ -158,8 +147,9 @@ void AnimationGraphParser::parseState(const Json& j, std::size_t index) {
     for (std::size_t i = 0; i < events->size(); ++i)
       parseEvent((*events)[i], s, entry + " events[" + std::to_string(i) + "]");
   // Stable, so events at the same time keep their declared order.
-  std::stable_sort(s.events.begin(), s.events.end(),
-                   [](const AnimationGraph::ClipEvent& a, const AnimationGraph::ClipEvent& b) { return a.time < b.time; });
+  std::stable_sort(
+      s.events.begin(), s.events.end(),
+      [](const AnimationGraph::ClipEvent& a, const AnimationGraph::ClipEvent& b) { return a.time < b.time; });
   if (!graph_->stateIndex_.add(s.name, static_cast<int>(graph_->states_.size()))) fail(entry, "declared twice");
   graph_->states_.push_back(std::move(s));
 }

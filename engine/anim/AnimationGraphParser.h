@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/AnimationGraph.h"
 
@@ -25,7 +24,7 @@ class AnimationGraphParser {
   float numberMember(const Json& j, std::string_view key, const std::string& entry, float fallback) const;
   bool boolMember(const Json& j, std::string_view key, const std::string& entry, bool fallback) const;
   int parameterOfType(std::string_view name, AnimationGraph::ParameterType type, const std::string& entry,
-                      const char* typeName) const;
+                      const char* role) const;
 
   void parseParameter(const Json& j, std::size_t index);
   void parseState(const Json& j, std::size_t index);

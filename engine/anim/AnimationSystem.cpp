@@ -26,10 +26,9 @@ std::size_t AnimationSystem::controllerCount() const {
 }
 
 void AnimationSystem::insertInCreationOrder(AnimationController* controller) {
-  auto at = std::upper_bound(live_.begin(), live_.end(), controller,
-                             [](const AnimationController* a, const AnimationController* b) {
-                               return a->sequence() < b->sequence();
-                             });
+  auto at = std::upper_bound(
+      live_.begin(), live_.end(), controller,
+      [](const AnimationController* a, const AnimationController* b) { return a->sequence() < b->sequence(); });
   live_.insert(at, controller);
 }
 

@@ -40,7 +40,7 @@ class AnimationSystem final : public FrameSystem {
   World& world_;
   StateHookRegistry hooks_;
   AnimationGraphLibrary graphs_{hooks_};
-  std::vector<AnimationController*> live_;  // creation order; null where one left mid-pass
+  std::vector<AnimationController*> live_;     // creation order; null where one left mid-pass
   std::vector<AnimationController*> joining_;  // became live during a pass: evaluated next frame
   bool evaluating_ = false;
 };

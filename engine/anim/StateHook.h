@@ -12,12 +12,9 @@ class AnimationController;
 class StateHook {
  public:
   virtual ~StateHook() = default;
-  virtual void onStateEnter(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/,
-                            int /*layer*/) {}
-  virtual void onStateExit(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/,
-                           int /*layer*/) {}
-  virtual void onStateUpdate(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/,
-                             int /*layer*/) {}
+  virtual void onStateEnter(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/, int /*layer*/) {}
+  virtual void onStateExit(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/, int /*layer*/) {}
+  virtual void onStateUpdate(AnimationController& /*controller*/, const AnimationStateInfo& /*state*/, int /*layer*/) {}
 };
 
 }  // namespace engine

@@ -79,8 +79,9 @@ class LogCapture {
     std::string text;
   };
   LogCapture() {
-    previous_ = engine::PlatformLog::setSink(
-        [this](engine::LogLevel level, std::string_view, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    previous_ = engine::PlatformLog::setSink([this](engine::LogLevel level, std::string_view, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
   }
   ~LogCapture() { engine::PlatformLog::setSink(previous_); }
   LogCapture(const LogCapture&) = delete;

@@ -1,9 +1,8 @@
-#include "AnimTestSupport.h"
-
 #include <cstdio>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "AnimTestSupport.h"
 
 namespace animtest {
 namespace {
@@ -18,8 +17,8 @@ TEST_F(DiagnosticsTest, EveryChangeOfStateIsTraced) {
   frame();
   c.play("rise", 0, 0.5f);  // a re-entry is no change of state
   frame();
-  frame();                  // reaches its end: "top"
-  c.setTrigger("go");       // nothing leaves "top" on it
+  frame();             // reaches its end: "top"
+  c.setTrigger("go");  // nothing leaves "top" on it
   frame();
   world.trace().close();
 

@@ -50,17 +50,16 @@ TEST_P(CrossingTest, EventsFireWhenThePlayheadReachesThem) {
 // Frames are 0.25 s on a 1 s clip.
 INSTANTIATE_TEST_SUITE_P(
     Crossing, CrossingTest,
-    ::testing::Values(
-        CrossingCase{"enteredAtAnEvent", false, 0, {}, {"e0"}},
-        CrossingCase{"standingStill", false, 0.5f, {{0, 4}}, {"e50"}},
-        CrossingCase{"forward", false, 0, {{1, 5}}, {"e0", "e50", "e100"}},
-        CrossingCase{"backward", false, 1, {{-1, 5}}, {"e100", "e50", "e0"}},
-        CrossingCase{"turningBackOnAnEvent", false, 0.25f, {{1, 1}, {-1, 1}, {1, 1}}, {"e50", "e50"}},
-        CrossingCase{"turningBackPastAnEvent", false, 0.25f, {{1, 2}, {-1, 2}}, {"e50", "e50"}},
-        CrossingCase{"pastTheEndOfAClip", false, 0.75f, {{1, 4}}, {"e100"}},
-        CrossingCase{"everyLoop", true, 0.25f, {{1, 8}}, {"e50", "e100", "e0", "e50", "e100", "e0"}},
-        CrossingCase{"loopBackward", true, 0.25f, {{-1, 4}}, {"e0", "e100", "e50"}},
-        CrossingCase{"aLoopInOneStep", true, 0.25f, {{4, 1}}, {"e50", "e100", "e0"}}),
+    ::testing::Values(CrossingCase{"enteredAtAnEvent", false, 0, {}, {"e0"}},
+                      CrossingCase{"standingStill", false, 0.5f, {{0, 4}}, {"e50"}},
+                      CrossingCase{"forward", false, 0, {{1, 5}}, {"e0", "e50", "e100"}},
+                      CrossingCase{"backward", false, 1, {{-1, 5}}, {"e100", "e50", "e0"}},
+                      CrossingCase{"turningBackOnAnEvent", false, 0.25f, {{1, 1}, {-1, 1}, {1, 1}}, {"e50", "e50"}},
+                      CrossingCase{"turningBackPastAnEvent", false, 0.25f, {{1, 2}, {-1, 2}}, {"e50", "e50"}},
+                      CrossingCase{"pastTheEndOfAClip", false, 0.75f, {{1, 4}}, {"e100"}},
+                      CrossingCase{"everyLoop", true, 0.25f, {{1, 8}}, {"e50", "e100", "e0", "e50", "e100", "e0"}},
+                      CrossingCase{"loopBackward", true, 0.25f, {{-1, 4}}, {"e0", "e100", "e50"}},
+                      CrossingCase{"aLoopInOneStep", true, 0.25f, {{4, 1}}, {"e50", "e100", "e0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTest, ATransitionsDestinationFiresTheEventsAtItsStartTime) {

@@ -1,5 +1,4 @@
 #include "AnimTestSupport.h"
-
 #include "engine/anim/AnimationGraphError.h"
 
 namespace animtest {
@@ -97,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"noStates", R"({"entry": "a", "states": []})", "graph", "no \"states\""},
         BadGraph{"missingEntry", R"({"states": [{"name": "a", "length": 1}]})", "entry", "missing \"entry\""},
         BadGraph{"entryNotAState", R"({"entry": "zz", )" STATES_A_B "}", "entry \"zz\"", "no such state"},
-        BadGraph{"duplicatedState", R"({"entry": "a", "states": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})",
-                 "state \"a\"", "declared twice"},
+        BadGraph{"duplicatedState",
+                 R"({"entry": "a", "states": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})", "state \"a\"",
+                 "declared twice"},
         BadGraph{"stateWithoutLength", R"({"entry": "a", "states": [{"name": "a"}]})", "state \"a\"",
                  "missing \"length\""},
         BadGraph{"zeroLength", R"({"entry": "a", "states": [{"name": "a", "length": 0}]})", "state \"a\"", "above 0"},
@@ -117,18 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"speedParameterUndeclared",
                  R"({"entry": "a", "states": [{"name": "a", "length": 1, "speedParameter": "speed"}]})", "state \"a\"",
                  "undeclared parameter \"speed\""},
-        BadGraph{"duplicatedParameter",
-                 R"({"entry": "a", "parameters": [{"name": "p", "type": "bool"}, {"name": "p", "type": "float"}], )" STATES_A_B "}",
-                 "parameter \"p\"", "declared twice"},
-        BadGraph{"unknownParameterType", R"({"entry": "a", "parameters": [{"name": "p", "type": "int"}], )" STATES_A_B "}",
-                 "parameter \"p\"", "unknown type \"int\""},
+        BadGraph{
+            "duplicatedParameter",
+            R"({"entry": "a", "parameters": [{"name": "p", "type": "bool"}, {"name": "p", "type": "float"}], )" STATES_A_B
+            "}",
+            "parameter \"p\"", "declared twice"},
+        BadGraph{"unknownParameterType",
+                 R"({"entry": "a", "parameters": [{"name": "p", "type": "int"}], )" STATES_A_B "}", "parameter \"p\"",
+                 "unknown type \"int\""},
         BadGraph{"transitionToAMissingState",
                  R"({"entry": "a", )" STATES_A_B R"(, "transitions": [{"from": "a", "to": "zz", "exitTime": 1}]})",
                  "transitions[0] \"a\" -> \"zz\"", "no state \"zz\""},
         BadGraph{"transitionFromAMissingState",
                  R"({"entry": "a", )" STATES_A_B R"(, "transitions": [{"from": "zz", "to": "a", "exitTime": 1}]})",
                  "transitions[0] \"zz\" -> \"a\"", "no state \"zz\""},
-        BadGraph{"transitionThatAlwaysFires", R"({"entry": "a", )" STATES_A_B R"(, "transitions": [{"from": "a", "to": "b"}]})",
+        BadGraph{"transitionThatAlwaysFires",
+                 R"({"entry": "a", )" STATES_A_B R"(, "transitions": [{"from": "a", "to": "b"}]})",
                  "transitions[0] \"a\" -> \"b\"", "needs \"conditions\" or an \"exitTime\""},
         BadGraph{"conditionOnAnUndeclaredParameter",
                  R"({"entry": "a", )" STATES_A_B R"(, "transitions": [{"from": "a", "to": "b",
@@ -142,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"entry": "a", "parameters": [{"name": "p", "type": "float"}], )" STATES_A_B R"(,
                      "transitions": [{"from": "a", "to": "b", "conditions": [{"param": "p", "is": "greater"}]}]})",
                  "transitions[0] \"a\" -> \"b\" condition on \"p\"", "missing \"value\""},
-        BadGraph{"unknownTest",
-                 R"({"entry": "a", "parameters": [{"name": "p", "type": "float"}], )" STATES_A_B R"(,
+        BadGraph{"unknownTest", R"({"entry": "a", "parameters": [{"name": "p", "type": "float"}], )" STATES_A_B R"(,
                      "transitions": [{"from": "a", "to": "b", "conditions": [{"param": "p", "is": "equal", "value": 1}]}]})",
                  "transitions[0] \"a\" -> \"b\" condition on \"p\"", "unknown test \"equal\""},
         BadGraph{"stateNamedAny", R"({"entry": "*", "states": [{"name": "*", "length": 1}]})", "state \"*\"",

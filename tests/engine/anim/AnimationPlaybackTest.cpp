@@ -125,9 +125,15 @@ TEST_P(FrozenTest, AControllerThatIsNotLiveIsFrozen) {
   frame();
   auto freeze = [&](bool frozen) {
     switch (GetParam()) {
-      case Freeze::DisableController: c.setEnabled(!frozen); break;
-      case Freeze::DeactivateNode: node.setActive(!frozen); break;
-      case Freeze::DeactivateParent: parent.setActive(!frozen); break;
+      case Freeze::DisableController:
+        c.setEnabled(!frozen);
+        break;
+      case Freeze::DeactivateNode:
+        node.setActive(!frozen);
+        break;
+      case Freeze::DeactivateParent:
+        parent.setActive(!frozen);
+        break;
     }
   };
   freeze(true);

@@ -70,11 +70,21 @@ TEST_F(TransitionTest, RequestsMadeInUpdateChangeNothingUntilTheControllersAreEv
     auto& probe = c.node().addComponent<Probe>(request);
     frame();
     frame();
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"idle 0.000000", "late idle", "idle 0.250000", "idle 0.250000",
-                                                    "late rise"}));
+    EXPECT_EQ(probe.seen,
+              (std::vector<std::string>{"idle 0.000000", "late idle", "idle 0.250000", "idle 0.250000", "late rise"}));
     world.destroy(c.node());
     frame();
   }
+}
+
+// "a" (1 s) leads to "b" (2 s) on the trigger "t", with the transition's further `keys`.
+std::string aToB(const char* keys) {
+  return std::string(R"({
+    "entry": "a",
+    "parameters": [{"name": "t", "type": "trigger"}],
+    "states": [{"name": "a", "length": 1}, {"name": "b", "length": 2}],
+    "transitions": [{"from": "a", "to": "b", "conditions": [{"param": "t", "is": "set"}], )") +
+         keys + "}]}";
 }
 
 TEST_F(TransitionTest, AnExitTimeTransitionFiresWhenTheStateReachesIt) {
@@ -91,12 +101,7 @@ TEST_F(TransitionTest, AnExitTimeTransitionFiresWhenTheStateReachesIt) {
 }
 
 TEST_F(TransitionTest, ConditionsWaitForTheExitTime) {
-  auto& c = make(R"({
-    "entry": "a",
-    "parameters": [{"name": "t", "type": "trigger"}],
-    "states": [{"name": "a", "length": 1}, {"name": "b", "length": 1}],
-    "transitions": [{"from": "a", "to": "b", "exitTime": 0.5, "conditions": [{"param": "t", "is": "set"}]}]
-  })");
+  auto& c = make(aToB(R"("exitTime": 0.5)"));
   c.setTrigger("t");
   frame();
   EXPECT_TRUE(c.isInState("a"));
@@ -192,12 +197,7 @@ TEST_F(TransitionTest, AnyStateTransitionsComeFirstButNeverReenterTheCurrentStat
 }
 
 TEST_F(TransitionTest, TheDestinationStartsAtTheTransitionsStartTime) {
-  auto& c = make(R"({
-    "entry": "a",
-    "parameters": [{"name": "t", "type": "trigger"}],
-    "states": [{"name": "a", "length": 1}, {"name": "b", "length": 2}],
-    "transitions": [{"from": "a", "to": "b", "startTime": 0.5, "conditions": [{"param": "t", "is": "set"}]}]
-  })");
+  auto& c = make(aToB(R"("startTime": 0.5)"));
   c.setTrigger("t");
   frame();
   EXPECT_TRUE(c.isInState("b"));
