@@ -99,6 +99,26 @@ Trace::Line& Trace::Line::num(std::string_view k, double value) {
   return *this;
 }
 
+Trace::Line& Trace::Line::nums(std::string_view k, std::initializer_list<double> values) {
+  if (!trace_) return *this;
+  key(k);
+  trace_->line_ += '[';
+  bool first = true;
+  for (double v : values) {
+    if (!first) trace_->line_ += ',';
+    first = false;
+    char buf[32];
+    if (std::isfinite(v)) {
+      std::snprintf(buf, sizeof buf, "%.7g", v);
+      trace_->line_ += buf;
+    } else {
+      trace_->line_ += "null";
+    }
+  }
+  trace_->line_ += ']';
+  return *this;
+}
+
 Trace::Line& Trace::Line::flag(std::string_view k, bool value) {
   if (!trace_) return *this;
   key(k);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class Trace {
     Line& num(std::string_view key, double value);
     Line& num(std::string_view key, float value) { return num(key, static_cast<double>(value)); }
     Line& flag(std::string_view key, bool value);
+    // A JSON array of numbers, e.g. a position: "pointer":[320,180].
+    Line& nums(std::string_view key, std::initializer_list<double> values);
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 

@@ -126,7 +126,7 @@ ScriptRunner::Progress ScriptRunner::act(const ScriptStep& s) {
     }
     case Kind::Pointer:
       input.setPointerPosition(s.pointer);
-      world_.trace().event("input").str("pointer", "move").num("x", s.pointer.x).num("y", s.pointer.y);
+      world_.trace().event("input").nums("pointer", {s.pointer.x, s.pointer.y});
       break;
     case Kind::Key:
       input.setKey(s.key, s.on);

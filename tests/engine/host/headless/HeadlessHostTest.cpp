@@ -36,7 +36,7 @@ TEST_F(HostTest, ScriptDrivesTheWorldAndTheTraceRecordsIt) {
   EXPECT_EQ(eventsOf(trace, "input"), (Lines{
                                           R"({"f":0,"t":0.0000,"ev":"input","button":"down"})",
                                           R"({"f":2,"t":0.0333,"ev":"input","button":"up"})",
-                                          R"({"f":2,"t":0.0333,"ev":"input","pointer":"move","x":10,"y":20.5})",
+                                          R"({"f":2,"t":0.0333,"ev":"input","pointer":[10,20.5]})",
                                           R"({"f":2,"t":0.0333,"ev":"input","key":"Escape","state":"down"})",
                                       }));
   EXPECT_EQ(eventsOf(trace, "app"), (Lines{
