@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 FileKeyValueStore::FileKeyValueStore(fs::path dataDir, Trace* trace) : MemoryKeyValueStore(trace) {
   if (dataDir.empty()) {
-    writeFailing_ = true;
+    writeFailing_ = memoryOnly_ = true;
     PlatformLog::warning("No data folder is known: saved values are kept in memory only");
     return;
   }
@@ -72,13 +72,19 @@ void FileKeyValueStore::load() {
     if (problem.empty()) continue;
     fs::path aside = AtomicFile::setAside(*file);
     std::string text = "The store file " + file->string() + " cannot be read (" + problem + ")";
-    text += aside.empty() ? "; it could not be moved aside" : "; kept aside as " + aside.string();
+    if (aside.empty()) {
+      // Writing would replace the only copy of what may still be rescued by hand.
+      text += "; it cannot be moved aside either, so saved values are kept in memory only";
+      writeFailing_ = memoryOnly_ = true;
+    } else {
+      text += "; kept aside as " + aside.string();
+    }
     PlatformLog::warning(text);
   }
 }
 
 void FileKeyValueStore::persist() {
-  if (file_.empty()) return;
+  if (memoryOnly_) return;
   nlohmann::json root = nlohmann::json::object();
   for (const auto& [key, text] : values()) root[key] = text;
   // Invalid UTF-8 cannot be written as JSON; it is replaced rather than losing the write.

@@ -14,7 +14,8 @@ namespace engine {
 // Nothing here reaches the game as an exception or a crash. A file that cannot be read is
 // reported, set aside under a new name and replaced by the backup (or an empty store); a
 // folder that cannot be written is reported once and the store goes on in memory, trying
-// the file again at the next write.
+// the file again at the next write. An unreadable file that cannot be set aside is never
+// overwritten: the store then stays in memory.
 class FileKeyValueStore final : public MemoryKeyValueStore {
  public:
   static constexpr const char* kFileName = "prefs.json";
@@ -41,6 +42,7 @@ class FileKeyValueStore final : public MemoryKeyValueStore {
   std::filesystem::path file_;
   std::filesystem::path backup_;
   bool writeFailing_ = false;
+  bool memoryOnly_ = false;  // no data folder, or an unreadable file that could not be moved aside
 };
 
 }  // namespace engine

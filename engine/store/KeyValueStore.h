@@ -11,6 +11,9 @@ class Trace;
 // business (a file, the browser's local storage, memory); the interface stays this small so
 // that every host can offer one. Every write shows in the trace as a "store" event, so tools
 // can follow what the game saved without reading the store.
+//
+// The game finds the store as a world service under this interface:
+//   world.provide<engine::KeyValueStore>(&store);
 class KeyValueStore {
  public:
   explicit KeyValueStore(Trace* trace = nullptr) : trace_(trace) {}

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 
 #include "RecordWorld.h"
 
@@ -44,8 +44,15 @@ TEST_F(Persistence, FirstStartLoadsDefaultsAndWritesNothingUnchanged) {
 TEST_F(Persistence, ChannelLinesCarryTheTimeInFront) {
   records.add<Settings>("Settings");
   ASSERT_FALSE(records.log.lines.empty());
-  const std::regex form("^[0-9]{1,2}:[0-9]{2}:[0-9]{2} \xE2\x80\x93 \\[ Persistent Data \\] Loading Settings.*");
-  EXPECT_TRUE(std::regex_match(records.log.lines[0].text, form)) << records.log.lines[0].text;
+  const std::string& line = records.log.lines[0].text;
+  const std::string rest = withoutTime(line);
+  EXPECT_EQ(rest.rfind("[ Persistent Data ] Loading Settings", 0), 0u) << line;
+  // H:MM:SS or HH:MM:SS, then the separator.
+  const std::string time = line.substr(0, line.size() - rest.size() - 5);
+  const std::string shape = time.size() == 7 ? "0:00:00" : "00:00:00";
+  ASSERT_EQ(time.size(), shape.size()) << line;
+  for (std::size_t i = 0; i < time.size(); ++i)
+    EXPECT_TRUE(shape[i] == ':' ? time[i] == ':' : std::isdigit(static_cast<unsigned char>(time[i])) != 0) << line;
   EXPECT_EQ(records.log.lines[0].level, engine::LogLevel::Info);
 }
 
