@@ -31,6 +31,8 @@ constexpr ArrowKey kArrows[] = {{KeyCode::UpArrow, {0, 1}},
 
 }  // namespace
 
+Selectable* EventSystem::hovered() const { return hovered_.get(); }
+
 void EventSystem::raycastAll(Vec2 screenPosition, std::vector<Node*>& results) {
   UiRaycaster::raycastAll(world(), screenPosition, results);
 }

@@ -39,7 +39,8 @@ class EventSystem : public Component, public PointerRaycaster {
 
   Node* currentSelected() const { return selected_.get(); }
   void setSelected(Node* node) { selected_ = node; }
-  Selectable* hovered() const { return hovered_.get(); }
+  // The selectable under the pointer, or null.
+  Selectable* hovered() const;
 
   void raycastAll(Vec2 screenPosition, std::vector<Node*>& results) override;
 

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::setGroup(ToggleGroup* group) {
   if (group_.get() == group) return;
   if (ToggleGroup* old = group_.get()) old->unregisterToggle(*this);
@@ -24,6 +26,12 @@ void Toggle::onEnable() {
 void Toggle::onDisable() {
   if (ToggleGroup* g = group_.get()) g->unregisterToggle(*this);
   Selectable::onDisable();
+}
+
+// Also each frame, so a check mark assigned after the toggle woke shows the value too.
+void Toggle::update() {
+  Selectable::update();
+  showGraphic();
 }
 
 void Toggle::set(bool on, bool notify) {

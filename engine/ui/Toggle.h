@@ -20,13 +20,14 @@ class Toggle : public Selectable {
   bool isOn() const { return isOn_; }
   void setIsOn(bool on) { set(on, true); }
   void setIsOnWithoutNotify(bool on) { set(on, false); }
-  ToggleGroup* group() const { return group_.get(); }
+  ToggleGroup* group() const;
   void setGroup(ToggleGroup* group);
 
   void onSubmit() override { flip(); }
   void onPointerClick() override { flip(); }
   void onEnable() override;
   void onDisable() override;
+  void update() override;
 
  private:
   friend class ToggleGroup;
