@@ -10,10 +10,9 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   engine::HeadlessHost host(setupGame);
-  if (std::find(args.begin(), args.end(), "--headless") == args.end()) {
-    // Played, not tested: keep the player's saves where a desktop build keeps them.
+  // Saves live in the player's data folder unless --data-dir names another.
+  host.setDefaultDataDir(engine::defaultDataDirectory());
+  if (std::find(args.begin(), args.end(), "--headless") == args.end())
     std::fputs("crunchpup: there is no desktop window yet; running headless\n", stderr);
-    host.setDefaultDataDir(engine::defaultDataDirectory());
-  }
   return host.run(args);
 }

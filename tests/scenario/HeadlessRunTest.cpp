@@ -18,7 +18,8 @@ struct RunResult {
 class HeadlessRunTest : public headless_test::ScratchFolderTest {
  protected:
   RunResult run(const std::vector<std::string>& args) const {
-    std::string command = std::string("'") + CRUNCHPUP_EXE + "'";
+    // The default data folder is the player's: point it into the scratch folder.
+    std::string command = "XDG_DATA_HOME='" + path("xdg") + "' '" + std::string(CRUNCHPUP_EXE) + "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "' </dev/null";
     int status = std::system(command.c_str());
