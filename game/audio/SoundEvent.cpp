@@ -130,3 +130,8 @@ std::optional<SoundEvent> soundEventFromName(std::string_view text) {
   if (soundEventName(event).empty()) return std::nullopt;
   return event;
 }
+
+std::string soundEventLabel(SoundEvent event) {
+  std::string_view name = soundEventName(event);
+  return name.empty() ? std::to_string(static_cast<std::int32_t>(event)) : std::string(name);
+}

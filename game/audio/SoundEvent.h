@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Every sound of the game, by the number that scene and animation data store. The numbers
@@ -108,3 +109,6 @@ const std::array<SoundEvent, 93>& allSoundEvents();
 std::string_view soundEventName(SoundEvent event);
 // Parses a name or a number; empty when it is neither.
 std::optional<SoundEvent> soundEventFromName(std::string_view nameOrNumber);
+// The name, or the number for a value that is no event (data may store any number), so that
+// a message about an event always says which one.
+std::string soundEventLabel(SoundEvent event);

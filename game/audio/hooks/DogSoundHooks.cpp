@@ -1,0 +1,11 @@
+#include "game/audio/hooks/DogSoundHooks.h"
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/World.h"
+#include "game/audio/Sounds.h"
+#include "game/audio/hooks/SoundHookLinks.h"
+
+void sound_hook::playAtButtonPitch(engine::AnimationController& controller, SoundEvent event) {
+  const bool held = controller.world().service<SoundHookLinks>().inputPressed();
+  Sounds::PlayOneShot(event, 1, held ? 1.0f : 1.5f);
+}
