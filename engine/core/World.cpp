@@ -335,8 +335,8 @@ void World::frame(float unscaledDeltaTime) {
   phase_ = Phase::Update;
   dispatch(updateList_, &Component::update, "update");
   runDelayedCalls();
-  for (FrameSystem* s : systems_) s->afterUpdate();
-  for (FrameSystem* s : systems_) s->animate();
+  runSystems(&FrameSystem::afterUpdate, "afterUpdate");
+  runSystems(&FrameSystem::animate, "animate");
 
   phase_ = Phase::Late;
   dispatch(lateList_, &Component::lateUpdate, "lateUpdate");
@@ -344,7 +344,7 @@ void World::frame(float unscaledDeltaTime) {
   phase_ = Phase::Cleanup;
   cleanup();
   phase_ = Phase::Idle;
-  for (FrameSystem* s : systems_) s->endOfFrame();
+  runSystems(&FrameSystem::endOfFrame, "endOfFrame");
   input_.endFrame();
 }
 
@@ -423,6 +423,17 @@ void World::applicationQuit() {
       quitHooks_[i]();
     } catch (const std::exception& e) {
       PlatformLog::error(std::string("Exception in a quit hook: ") + e.what());
+    }
+  }
+}
+
+void World::runSystems(void (FrameSystem::*step)(), const char* name) {
+  // Index loop: a system may add or remove systems while it runs.
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    try {
+      (systems_[i]->*step)();
+    } catch (const std::exception& e) {
+      PlatformLog::error(std::string("Exception in an engine system's ") + name + ": " + e.what());
     }
   }
 }

@@ -140,6 +140,7 @@ class World {
   void moveToScene(Node& node, Scene& scene);
 
   void mergeAdded();
+  void runSystems(void (FrameSystem::*step)(), const char* name);
   void runStarts();
   void runFixedSteps();
   void runDelayedCalls();
