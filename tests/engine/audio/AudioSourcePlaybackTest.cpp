@@ -96,9 +96,7 @@ TEST(AudioSourcePlayback, OneShotsOverlapAndFollowTheSource) {
 TEST(AudioSourcePlayback, StopCutsTheClipAndItsOneShots) {
   AudioWorld w;
   auto& out = w.record();
-  auto& s = w.source("s", constantClip(0.1f, 1));
-  s.loop = true;
-  s.play();
+  auto& s = w.looping("s", constantClip(0.1f, 1));
   s.playOneShot(constantClip(0.1f, 1));
   s.playOneShot(constantClip(0.1f, 1));
   w.frames(1);
@@ -145,9 +143,7 @@ TEST(AudioSourcePlayback, PlayRestartsAPlayingClip) {
 
 TEST(AudioSourcePlayback, LoopWrapsAroundAndNeverEnds) {
   AudioWorld w;
-  auto& s = w.source("s", constantClip(0.1f, 0.5f));
-  s.loop = true;
-  s.play();
+  auto& s = w.looping("s", constantClip(0.1f, 0.5f));
   w.frames(100);
   EXPECT_TRUE(s.isPlaying());
   EXPECT_EQ(s.timeSamples(), (100 * kFramesPerTick) % (kRate / 2));

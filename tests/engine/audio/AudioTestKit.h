@@ -60,6 +60,13 @@ struct AudioWorld {
     s.clip = std::move(clip);
     return s;
   }
+  // A source that loops its clip, already playing.
+  engine::AudioSource& looping(const char* name, std::shared_ptr<const engine::AudioClip> clip) {
+    auto& s = source(name, std::move(clip));
+    s.loop = true;
+    s.play();
+    return s;
+  }
   RecordingOutput& record() {
     return static_cast<RecordingOutput&>(audio.addOutput(std::make_unique<RecordingOutput>()));
   }

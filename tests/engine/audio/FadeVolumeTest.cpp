@@ -14,9 +14,7 @@ TEST(FadeVolume, TweensTheVolumeTheMixerHears) {
   AudioWorld w;
   auto& tweens = w.world.addService<engine::Tweens>(w.world);
   auto& out = w.record();
-  auto& s = w.source("ashika_loop", constantClip(0.5f, 2));
-  s.loop = true;
-  s.play();
+  auto& s = w.looping("ashika_loop", constantClip(0.5f, 2));
   engine::fadeVolume(tweens, s, 0, 1).ease(engine::Ease::Linear);
   w.frames(30);
   EXPECT_NEAR(s.volume, 0.5f, 1e-4f);

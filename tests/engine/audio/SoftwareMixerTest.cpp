@@ -18,9 +18,7 @@ float largestStep(const RecordingOutput& out) {
 TEST(SoftwareMixer, GainChangesAreRampedWithoutSteps) {
   AudioWorld w;
   auto& out = w.record();
-  auto& s = w.source("s", constantClip(0.5f, 1));
-  s.loop = true;
-  s.play();
+  auto& s = w.looping("s", constantClip(0.5f, 1));
   w.frames(3);
   s.volume = 0.2f;
   w.frames(3);
