@@ -16,8 +16,7 @@ AnimationSystem::AnimationSystem(World& world) : world_(world) {
 AnimationSystem::~AnimationSystem() { world_.removeSystem(this); }
 
 AnimationSystem& AnimationSystem::of(World& world) {
-  if (auto* system = world.tryService<AnimationSystem>()) return *system;
-  return world.addService<AnimationSystem>(world);
+  return world.ensureService<AnimationSystem>();
 }
 
 std::size_t AnimationSystem::controllerCount() const {

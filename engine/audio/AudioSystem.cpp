@@ -31,8 +31,7 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::of(World& world) {
-  if (AudioSystem* existing = world.tryService<AudioSystem>()) return *existing;
-  return world.addService<AudioSystem>(world);
+  return world.ensureService<AudioSystem>();
 }
 
 bool AudioSystem::reset(const AudioConfiguration& config) {

@@ -86,6 +86,12 @@ class World {
   T* tryService() const;
   template <class T>
   T& service() const;
+  // The service of type T, made with T(World&) on first use.
+  template <class T>
+  T& ensureService() {
+    if (T* existing = tryService<T>()) return *existing;
+    return addService<T>(*this);
+  }
   void addSystem(FrameSystem* system) { systems_.push_back(system); }
   void removeSystem(FrameSystem* system);
 

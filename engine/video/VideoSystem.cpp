@@ -15,8 +15,7 @@ VideoSystem::VideoSystem(World& world) : world_(world) {
 VideoSystem::~VideoSystem() { world_.removeSystem(this); }
 
 VideoSystem& VideoSystem::of(World& world) {
-  if (VideoSystem* existing = world.tryService<VideoSystem>()) return *existing;
-  return world.addService<VideoSystem>(world);
+  return world.ensureService<VideoSystem>();
 }
 
 void VideoSystem::add(VideoPlayer& player) {
