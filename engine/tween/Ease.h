@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -18,8 +19,81 @@ enum class Ease : std::uint8_t {
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
-// The eased fraction for `t` in [0, 1]; values outside are clamped.
-float evaluateEase(Ease ease, float t);
 const char* easeName(Ease ease);
+
+namespace ease_detail {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBackOvershoot = 1.70158f;
+constexpr float kElasticPeriod = 0.3f;
+
+inline float outBounce(float t) {
+  constexpr float n = 7.5625f, d = 2.75f;
+  if (t < 1 / d) return n * t * t;
+  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
+  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+
+inline float inElastic(float t) {
+  if (t <= 0 || t >= 1) return t;
+  return -std::pow(2.0f, 10 * (t - 1)) * std::sin((t - 1 - kElasticPeriod / 4) * 2 * kPi / kElasticPeriod);
+}
+
+inline float inBack(float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+
+enum Shape { In, Out, InOut };
+
+// The three shapes of one family from its ease-in curve: out is the in curve mirrored, in-out
+// runs the in curve on the first half and the out curve on the second. Deriving them keeps every
+// in-out curve symmetric about (0.5, 0.5) by construction.
+template <Shape shape, class InCurve>
+float family(float t, InCurve in) {
+  if constexpr (shape == In) return in(t);
+  if constexpr (shape == Out) return 1 - in(1 - t);
+  if constexpr (shape == InOut) return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+inline float inSine(float x) { return 1 - std::cos(x * kPi / 2); }
+inline float inQuad(float x) { return x * x; }
+inline float inCubic(float x) { return x * x * x; }
+inline float inQuart(float x) { return x * x * x * x; }
+inline float inBounce(float x) { return 1 - outBounce(1 - x); }
+
+}  // namespace ease_detail
+
+// The eased fraction for `t` in [0, 1]; values outside are clamped. Inline: the tween update
+// calls it for every tween in every frame.
+inline float evaluateEase(Ease ease, float t) {
+  using namespace ease_detail;
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InSine: return family<In>(t, inSine);
+    case Ease::OutSine: return family<Out>(t, inSine);
+    case Ease::InOutSine: return family<InOut>(t, inSine);
+    case Ease::InQuad: return family<In>(t, inQuad);
+    case Ease::OutQuad: return family<Out>(t, inQuad);
+    case Ease::InOutQuad: return family<InOut>(t, inQuad);
+    case Ease::InCubic: return family<In>(t, inCubic);
+    case Ease::OutCubic: return family<Out>(t, inCubic);
+    case Ease::InOutCubic: return family<InOut>(t, inCubic);
+    case Ease::InQuart: return family<In>(t, inQuart);
+    case Ease::OutQuart: return family<Out>(t, inQuart);
+    case Ease::InOutQuart: return family<InOut>(t, inQuart);
+    case Ease::InBack: return family<In>(t, inBack);
+    case Ease::OutBack: return family<Out>(t, inBack);
+    case Ease::InOutBack: return family<InOut>(t, inBack);
+    case Ease::InElastic: return family<In>(t, inElastic);
+    case Ease::OutElastic: return family<Out>(t, inElastic);
+    case Ease::InOutElastic: return family<InOut>(t, inElastic);
+    case Ease::InBounce: return family<In>(t, inBounce);
+    case Ease::OutBounce: return family<Out>(t, inBounce);
+    case Ease::InOutBounce: return family<InOut>(t, inBounce);
+  }
+  return t;
+}
 
 }  // namespace engine

@@ -46,7 +46,10 @@ Tween& Tween::onComplete(TweenCallback callback) {
 }
 
 Tween& Tween::onUpdate(TweenCallback callback) {
-  if (TweenRecord* r = record()) r->onUpdate = callback;
+  if (TweenRecord* r = record()) {
+    r->onUpdate = callback;
+    r->hasOnUpdate = static_cast<bool>(callback);
+  }
   return *this;
 }
 

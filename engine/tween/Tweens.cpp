@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -117,7 +116,7 @@ Tween Tweens::shakePosition(Node& node, float duration, float strength, int vibr
 Tween Tweens::floatTo(FloatGetter get, FloatSetter set, float target, float duration) {
   if (!get || !set) throw std::invalid_argument("a float tween needs a getter and a setter");
   const std::uint32_t index = create(TweenKind::Float, nullptr, duration);
-  ::new (&records_[index].data.value) TweenRecord::FloatData{0, target, get, set};
+  ::new (&records_[index].data.value) TweenRecord::FloatData{0, target, set, get};
   return {*this, handleOf(index)};
 }
 
@@ -152,6 +151,7 @@ void Tweens::addChild(TweenHandle sequenceHandle, TweenHandle childHandle, Place
   if (child->loops < 0) child->loops = 1;
   const auto childIndex = static_cast<std::int32_t>(childHandle.index);
   child->parent = static_cast<std::int32_t>(sequenceHandle.index);
+  needsCompact_ = true;  // the child leaves the top-level list
   child->startInParent = start;
   child->previous = s.lastChild;
   child->next = TweenRecord::kNone;
@@ -261,6 +261,7 @@ std::size_t Tweens::activeCount() const {
 void Tweens::markDead(TweenRecord& r) {
   if (r.state != TweenRecord::State::Alive) return;
   r.state = TweenRecord::State::Dead;
+  needsCompact_ = true;
   if (++r.generation == 0) r.generation = 1;
   if (r.kind == TweenKind::Sequence)
     for (std::int32_t c = r.data.sequence.firstChild; c != TweenRecord::kNone;
@@ -283,6 +284,8 @@ void Tweens::release(std::uint32_t index) {
 }
 
 void Tweens::compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
   std::size_t kept = 0;
   for (const std::uint32_t index : active_) {
     const TweenRecord& r = records_[index];
@@ -293,40 +296,6 @@ void Tweens::compact() {
       release(index);
   }
   active_.resize(kept);
-}
-
-// ---- the frame -----------------------------------------------------------------------------
-
-void Tweens::afterUpdate() {
-  const Time& time = world_.time();
-  ++busy_;
-  const std::size_t n = active_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t index = active_[i];
-    TweenRecord& r = records_[index];
-    if (r.state != TweenRecord::State::Alive || r.parent != TweenRecord::kNone || !r.playing) continue;
-    const float dt = r.unscaled ? time.unscaledDeltaTime : time.deltaTime;
-    if (dt <= 0 && r.started) continue;
-    advance(index, r.elapsed + dt, false);
-  }
-  --busy_;
-  compact();
-}
-
-// Moves a top-level tween and ends it when it finished or lost its target. A callback that
-// throws ends its tween too: it is logged and the frame goes on.
-void Tweens::advance(std::uint32_t index, double elapsed, bool toEnd) {
-  Step step = Step::Lost;
-  ++busy_;
-  try {
-    step = seek(index, elapsed, toEnd);
-  } catch (const std::exception& e) {
-    PlatformLog::error(std::string("Exception in a tween callback: ") + e.what());
-  } catch (...) {
-    PlatformLog::error("Exception in a tween callback: unknown exception");
-  }
-  --busy_;
-  if (step == Step::Finished || step == Step::Lost) markDead(records_[index]);
 }
 
 }  // namespace engine

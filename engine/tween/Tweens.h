@@ -27,7 +27,7 @@ class World;
 // they were started, so of two tweens on one value the later one wins.
 //
 // Modules that own a faded value add their fade on top of floatTo, in one line:
-//   Tween fadeAlpha(Tweens& t, SpriteRenderer& s, float a, float d) { return t.floatTo(s, &SpriteRenderer::alpha, &SpriteRenderer::setAlpha, a, d); }
+//   Tween fadeAlpha(Tweens& t, SpriteRenderer& s, float a, float d) { return t.floatTo<&SpriteRenderer::alpha, &SpriteRenderer::setAlpha>(s, a, d); }
 class Tweens : public FrameSystem {
  public:
   explicit Tweens(World& world, std::size_t capacity = 256);
@@ -62,11 +62,12 @@ class Tweens : public FrameSystem {
   // With `owner`, the tween dies untouched once that node or component is destroyed.
   Tween floatTo(FloatGetter get, FloatSetter set, float target, float duration);
   Tween floatTo(Object& owner, FloatGetter get, FloatSetter set, float target, float duration);
-  // A value of a node or component read and written by its own member functions.
-  template <class T, class G, class S>
-  Tween floatTo(T& owner, float (G::*get)() const, void (S::*set)(float), float target, float duration) {
-    return floatTo(owner, [&owner, get] { return (owner.*get)(); }, [&owner, set](float v) { (owner.*set)(v); },
-                   target, duration);
+  // A value of a node or component read and written by its own member functions:
+  //   tweens.floatTo<&Dial::value, &Dial::setValue>(dial, 1, 0.5f)
+  template <auto Get, auto Set, class T>
+  Tween floatTo(T& owner, float target, float duration) {
+    return floatTo(owner, [&owner] { return (owner.*Get)(); }, [&owner](float v) { (owner.*Set)(v); }, target,
+                   duration);
   }
 
   Sequence sequence();
@@ -126,6 +127,7 @@ class Tweens : public FrameSystem {
   SlotPool<TweenRecord> records_;
   SlotPool<WaypointPath, 16> paths_;
   std::vector<std::uint32_t> active_;  // top-level tweens in start order; dead ones until compact()
+  bool needsCompact_ = false;  // a tween died or joined a sequence since the last compact()
   int busy_ = 0;  // depth of tween moves under way; slots are reclaimed only at 0
 };
 

@@ -2,16 +2,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
 #include "engine/core/Node.h"
+#include "engine/core/PlatformLog.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 
 namespace {
 
-// Frame times are floats summed frame by frame: a tween whose duration the frames have
-// reached, up to this much rounding, has reached its end.
-constexpr double kTimeEpsilon = 1e-5;
+constexpr double kTimeEpsilon = TweenRecord::kTimeEpsilon;
+constexpr std::size_t kPrefetchAhead = 8;
+
+// Runs `f`; an exception from a callback, getter or setter is logged and reads as `failed`.
+template <class F, class R>
+R guarded(F&& f, R failed) {
+  try {
+    return f();
+  } catch (const std::exception& e) {
+    PlatformLog::error(std::string("Exception in a tween callback: ") + e.what());
+  } catch (...) {
+    PlatformLog::error("Exception in a tween callback: unknown exception");
+  }
+  return failed;
+}
 
 float shortestTurn(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -33,6 +49,45 @@ Vec3 snapped(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)
 
 }  // namespace
 
+void Tweens::afterUpdate() {
+  const Time& time = world_.time();
+  ++busy_;
+  const std::size_t n = active_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t index = active_[i];
+    TweenRecord& r = records_[index];
+    if (i + kPrefetchAhead < n) {
+      // Records are visited by index, not address: tell the cache which two lines come next.
+      const TweenRecord& ahead = records_[active_[i + kPrefetchAhead]];
+      __builtin_prefetch(&ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
+    }
+    if (r.state != TweenRecord::State::Alive || r.parent != TweenRecord::kNone || !r.playing) continue;
+    const float dt = r.unscaled ? time.unscaledDeltaTime : time.deltaTime;
+    if (dt <= 0 && r.started) continue;
+    const double elapsed = r.elapsed + dt;
+    double local = 0;
+    // Most frames of most tweens: a plain tween moving on within its loop.
+    if (r.started && !r.hasOnUpdate && r.kind != TweenKind::Sequence && r.timeInCurrentLoop(elapsed, local)) {
+      r.elapsed = elapsed;
+      if (!guarded([&] { return render(r, local); }, false)) markDead(r);
+    } else {
+      advance(index, elapsed, false);
+    }
+  }
+  --busy_;
+  compact();
+}
+
+// Moves a top-level tween and ends it when it finished or lost its target. A callback that
+// throws ends its tween too: it is logged and the frame goes on.
+void Tweens::advance(std::uint32_t index, double elapsed, bool toEnd) {
+  ++busy_;
+  const Step step = guarded([&] { return seek(index, elapsed, toEnd); }, Step::Lost);
+  --busy_;
+  if (step == Step::Finished || step == Step::Lost) markDead(records_[index]);
+}
+
 Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
   TweenRecord& r = records_[index];
   r.elapsed = elapsed;
@@ -52,7 +107,7 @@ Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
   if (end) {
     if (finite) loop = std::max(0, r.loops - 1);
     local = loopEnd(r, loop);
-  } else {
+  } else if (!r.timeInCurrentLoop(elapsed, local)) {
     loop = static_cast<int>(std::floor(t / d));
     local = t - loop * d;
     if (r.loopType == LoopType::Yoyo && loop % 2 == 1) local = d - local;
@@ -71,7 +126,7 @@ Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
 
   if (!render(r, local)) return Step::Lost;
   if (r.state != TweenRecord::State::Alive) return Step::Stopped;
-  if (r.onUpdate) {
+  if (r.hasOnUpdate) {
     r.onUpdate();
     if (r.state != TweenRecord::State::Alive) return Step::Stopped;
   }
@@ -132,11 +187,11 @@ bool Tweens::begin(TweenRecord& r) {
 
 // Puts the target where the tween is at `local` seconds into a loop; false once the target
 // is gone.
-bool Tweens::render(TweenRecord& r, double local) {
+__attribute__((always_inline)) inline bool Tweens::render(TweenRecord& r, double local) {
   Object* target = r.guarded ? r.target.get() : nullptr;
   if (r.guarded && !target) return false;
   Node* node = static_cast<Node*>(target);
-  const float position = r.duration > 0 ? static_cast<float>(local / r.duration) : 1.0f;
+  const float position = r.duration > 0 ? static_cast<float>(local) / r.duration : 1.0f;
   const float e = evaluateEase(r.ease, position);
   switch (r.kind) {
     case TweenKind::Vector: {

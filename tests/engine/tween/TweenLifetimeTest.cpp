@@ -155,7 +155,7 @@ TEST_F(TweenLifetime, ADestroyedTargetEndsItsTweensWithoutAnotherTouch) {
   engine::Tween move = tweens.moveTo(doomed, {4, 0, 0}, 1).onComplete([&] { ++callbacks; }).onUpdate([&] {
     ++callbacks;
   });
-  engine::Tween fade = tweens.floatTo(dial, &Dial::value, &Dial::setValue, 1, 1).onComplete([&] { ++callbacks; });
+  engine::Tween fade = tweens.floatTo<&Dial::value, &Dial::setValue>(dial, 1, 1).onComplete([&] { ++callbacks; });
   engine::Tween punch = tweens.punchScale(doomed, {1, 1, 1}, 1);
   run(1);
   const int writesBefore = writes;
@@ -175,7 +175,7 @@ TEST_F(TweenLifetime, ADestroyedTargetEndsItsTweensWithoutAnotherTouch) {
 TEST_F(TweenLifetime, ADestroyedComponentEndsItsFadeButNotTheTweensOfItsNode) {
   int writes = 0;
   Dial& dial = node.addComponent<Dial>(&writes);
-  engine::Tween fade = tweens.floatTo(dial, &Dial::value, &Dial::setValue, 1, 1);
+  engine::Tween fade = tweens.floatTo<&Dial::value, &Dial::setValue>(dial, 1, 1);
   engine::Tween move = tweens.moveTo(node, {1, 0, 0}, 1);
   world.destroy(dial);
   run(1);  // destroyed at the end of this frame, after the tweens ran
@@ -188,7 +188,7 @@ TEST_F(TweenLifetime, ADestroyedComponentEndsItsFadeButNotTheTweensOfItsNode) {
 TEST_F(TweenLifetime, FloatTweenThroughGetterAndSetter) {
   Dial& dial = node.addComponent<Dial>();
   dial.setValue(1);
-  tweens.floatTo(dial, &Dial::value, &Dial::setValue, 0, 1).ease(Ease::Linear);
+  tweens.floatTo<&Dial::value, &Dial::setValue>(dial, 0, 1).ease(Ease::Linear);
   run(1);
   EXPECT_FLOAT_EQ(dial.value(), 0.75f);
   float plain = 2;
