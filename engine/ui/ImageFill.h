@@ -22,7 +22,7 @@ struct ImageFill {
   // space (y down), as one convex-or-star-shaped polygon without allocating.
   class Polygon {
    public:
-    static constexpr int kArcSegments = 8;
+    static constexpr int kArcSegments = 16;  // per corner: under half a pixel off a 250-pixel arc
     static constexpr std::size_t kCapacity = 4 * (kArcSegments + 1) + 4;
     std::span<const render::Point> points() const { return {points_.data(), count_}; }
     void push(render::Point p) {

@@ -46,10 +46,7 @@ Selectable* Selectable::findSelectable(Vec2 direction) const {
   return Navigator::find(*this, direction, UiSystem::of(world()).selectables());
 }
 
-void Selectable::awake() {
-  RectTransform::require(node());
-  if (!targetGraphic) targetGraphic = node().getComponent<Graphic>();
-}
+void Selectable::awake() { RectTransform::require(node()); }
 
 void Selectable::onEnable() {
   UiSystem::of(world()).addSelectable(*this);
@@ -86,6 +83,8 @@ void Selectable::update() {
 }
 
 void Selectable::applyTransition() {
+  // Looked up late, so a graphic added after the selectable is tinted too.
+  if (!targetGraphic) targetGraphic = node().getComponent<Graphic>();
   if (Graphic* g = targetGraphic.get()) g->tint = color_;
   // Not require(): this also runs while the node is being destroyed.
   if (RectTransform* rt = node().getComponent<RectTransform>()) rt->transitionScale = scale_;
