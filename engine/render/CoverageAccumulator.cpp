@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace engine::render {
+namespace {
+
+// ceil for v >= 0 without a libm call (targets without SSE4.1 have no rounding instruction).
+int ceilPositive(float v) {
+  const int i = int(v);
+  return float(i) < v ? i + 1 : i;
+}
+
+}  // namespace
 
 void CoverageAccumulator::reset() {
   std::fill(cells_.begin(), cells_.end(), 0.0f);
@@ -74,7 +84,7 @@ void CoverageAccumulator::addInside(float x0, float y0, float x1, float y1) {
     dir = -1.0f;
   }
   const float dxdy = (x1 - x0) / (y1 - y0);
-  const int rowEnd = std::min(int(std::ceil(y1)), window_.height());
+  const int rowEnd = std::min(ceilPositive(y1), window_.height());
   float x = x0;
   for (int row = int(y0); row < rowEnd; ++row) {
     const float bottom = std::min(float(row + 1), y1);
@@ -100,7 +110,7 @@ void CoverageAccumulator::addRowSpan(int row, float xFrom, float xTo, float d) {
     cell[ia + 1] += d * mid;
     last = ia + 1;
   } else {
-    const int ib = int(std::ceil(xb));  // one past the last cell the edge crosses
+    const int ib = ceilPositive(xb);  // one past the last cell the edge crosses
     const float s = 1.0f / (xb - xa);   // the edge's height per unit of x, over |d|
     const float fa = xa - float(ia);
     const float fb = xb - float(ib - 1);
@@ -124,7 +134,11 @@ void CoverageAccumulator::addRowSpan(int row, float xFrom, float xTo, float d) {
   lo = std::min(lo, ia);
   hi = std::max(hi, last);
   std::uint8_t* dirty = dirty_.data() + std::size_t(row) * std::size_t(blocksPerRow_);
-  for (int b = ia / kBlock; b <= last / kBlock; ++b) dirty[b] = 1;
+  // Nearly always one or two blocks; a long run only for a nearly horizontal edge.
+  const int firstBlock = ia / kBlock, lastBlock = last / kBlock;
+  dirty[firstBlock] = 1;
+  dirty[lastBlock] = 1;
+  if (lastBlock - firstBlock > 1) std::memset(dirty + firstBlock + 1, 1, std::size_t(lastBlock - firstBlock - 1));
 }
 
 }  // namespace engine::render

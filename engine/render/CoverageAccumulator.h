@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Paint.h"
@@ -18,7 +19,7 @@ namespace engine::render {
 
 class CoverageAccumulator {
  public:
-  static constexpr int kBlock = 16;
+  static constexpr int kBlock = 8;
 
   // Starts a shape whose coverage is wanted inside window (device pixels).
   void begin(const PixelRect& window);
@@ -40,7 +41,7 @@ class CoverageAccumulator {
   static std::uint8_t toCoverage(float winding, FillRule rule) {
     float v = std::fabs(winding);
     if (rule == FillRule::EvenOdd) {
-      v -= 2.0f * std::floor(v * 0.5f);
+      v -= 2.0f * float(int(v * 0.5f));  // v >= 0: truncation is floor
       if (v > 1.0f) v = 2.0f - v;
     } else if (v > 1.0f) {
       v = 1.0f;
@@ -63,7 +64,11 @@ void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
   int runStart = 0, runEnd = 0, runValue = -2;  // -1: varying coverage, -2: no run
   int y = 0;
   auto flush = [&] {
-    if (runValue != -2 && runValue != 0) {
+    if (runValue == -1) {  // edge blocks often start or end outside the shape
+      while (runStart < runEnd && coverage_[std::size_t(runStart)] == 0) ++runStart;
+      while (runEnd > runStart && coverage_[std::size_t(runEnd - 1)] == 0) --runEnd;
+    }
+    if (runValue != -2 && runValue != 0 && runStart < runEnd) {
       emit(y + window_.y0, window_.x0 + runStart, window_.x0 + runEnd,
            runValue < 0 ? coverage_.data() + runStart : nullptr, std::uint8_t(runValue < 0 ? 0 : runValue));
     }
@@ -85,19 +90,35 @@ void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
     float* cell = cells_.data() + std::size_t(y) * std::size_t(stride_);
     std::uint8_t* dirty = dirty_.data() + std::size_t(y) * std::size_t(blocksPerRow_);
     float sum = 0;
-    for (int block = lo / kBlock; block <= hi / kBlock; ++block) {
-      const int start = block * kBlock, end = std::min(start + kBlock, hi + 1);
-      if (!dirty[block]) {
-        push(start, end, toCoverage(sum, rule));
+    const int lastBlock = hi / kBlock;
+    for (int block = lo / kBlock; block <= lastBlock;) {
+      const int start = block * kBlock;
+      if (!dirty[block]) {  // no edge here: the coverage stays what it was
+        int end = block + 1;
+        std::uint64_t eight;  // skip clean blocks eight at a time
+        while (end + 8 <= lastBlock + 1 && (std::memcpy(&eight, dirty + end, 8), eight == 0)) end += 8;
+        while (end <= lastBlock && !dirty[end]) ++end;
+        push(start, std::min(end * kBlock, hi + 1), toCoverage(sum, rule));
+        block = end;
         continue;
       }
       dirty[block] = 0;
-      for (int x = start; x < end; ++x) {
-        sum += cell[x];
-        cell[x] = 0;
-        coverage_[std::size_t(x)] = toCoverage(sum, rule);
+      const int end = std::min(start + kBlock, hi + 1);
+      if (rule == FillRule::NonZero) {
+        for (int x = start; x < end; ++x) {
+          sum += cell[x];
+          cell[x] = 0;
+          coverage_[std::size_t(x)] = toCoverage(sum, FillRule::NonZero);
+        }
+      } else {
+        for (int x = start; x < end; ++x) {
+          sum += cell[x];
+          cell[x] = 0;
+          coverage_[std::size_t(x)] = toCoverage(sum, FillRule::EvenOdd);
+        }
       }
       push(start, end, -1);
+      ++block;
     }
     flush();
   }

@@ -47,9 +47,9 @@ void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float
     return;
   }
   const float radius = std::max(std::fabs(rx), std::fabs(ry)) * m.maxScale();
+  const float tolerance = fit == ArcFit::KeepArea ? kFlattenTolerance : kOnCurveArcTolerance;
   // The chord of angle 2*acos(1 - tol/r) deviates from the circle by exactly tol.
-  const float step = radius > kFlattenTolerance ? 2.0f * std::acos(1.0f - kFlattenTolerance / radius)
-                                                : kPi / 2.0f;
+  const float step = radius > tolerance ? 2.0f * std::acos(1.0f - tolerance / radius) : kPi / 2.0f;
   const bool fullTurn = std::fabs(sweep) >= 2.0f * kPi;
   if (fullTurn) sweep = sweep > 0 ? 2.0f * kPi : -2.0f * kPi;
   int n = segmentsFor(std::fabs(sweep) / step);
@@ -57,11 +57,17 @@ void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float
   const float da = sweep / float(n);
   const float push = fit == ArcFit::KeepArea ? std::sqrt(std::fabs(da) / std::sin(std::fabs(da))) : 1.0f;
   const int last = fullTurn ? n - 1 : n;
+  // Stepping by a rotation instead of calling sin and cos per point; in double, so the
+  // drift over even the longest arc stays far below a pixel.
+  const double stepCos = std::cos(double(da)), stepSin = std::sin(double(da));
+  double c = std::cos(double(startAngle)), s = std::sin(double(startAngle));
   for (int i = 0; i <= last; ++i) {
     const bool exact = !fullTurn && (i == 0 || i == n);
     const float k = exact ? 1.0f : push;
-    const float angle = startAngle + da * float(i);
-    out.add(m.apply({centre.x + std::cos(angle) * rx * k, centre.y + std::sin(angle) * ry * k}));
+    out.add(m.apply({centre.x + float(c) * rx * k, centre.y + float(s) * ry * k}));
+    const double nc = c * stepCos - s * stepSin;
+    s = s * stepCos + c * stepSin;
+    c = nc;
   }
 }
 

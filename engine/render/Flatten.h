@@ -6,7 +6,10 @@
 // kFlattenTolerance device pixels from the true curve, so edges look smooth at any scale.
 namespace engine::render::flatten {
 
-inline constexpr float kFlattenTolerance = 0.05f;
+inline constexpr float kFlattenTolerance = 0.1f;
+// Arcs that keep their area straddle the true curve, so their chords stray only half as far;
+// arcs that stay on the curve use a finer step for the same closeness.
+inline constexpr float kOnCurveArcTolerance = 0.05f;
 
 // Appends the points after p0 (which the caller already added) up to p2; device coordinates.
 void quad(ContourBuffer& out, Point p0, Point p1, Point p2);

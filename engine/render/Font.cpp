@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -30,7 +29,14 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
   }
   std::unique_ptr<Font> font(new Font());
   font->path_ = path;
-  font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    font->data_.resize(std::size_t(size));
+    in.read(reinterpret_cast<char*>(font->data_.data()), size);
+    if (!in) font->data_.clear();
+  }
   font->info_ = std::make_unique<stbtt_fontinfo>();
   const int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->data_.data(), offset)) {
@@ -43,7 +49,9 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
 float Font::scaleFor(float size) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), size); }
 
 std::uint32_t Font::glyphIndex(char32_t codepoint) const {
-  return std::uint32_t(stbtt_FindGlyphIndex(info_.get(), int(codepoint)));
+  IndexSlot& slot = indices_[codepoint % indices_.size()];
+  if (slot.codepoint != codepoint) slot = {codepoint, std::uint32_t(stbtt_FindGlyphIndex(info_.get(), int(codepoint)))};
+  return slot.glyph;
 }
 
 VerticalMetrics Font::verticalMetrics(float size) const {
@@ -60,7 +68,11 @@ float Font::advance(std::uint32_t glyph, float size) const {
 }
 
 float Font::kerning(std::uint32_t left, std::uint32_t right, float size) const {
-  return float(stbtt_GetGlyphKernAdvance(info_.get(), int(left), int(right))) * scaleFor(size);
+  KerningSlot& slot = kerning_[(left * 31u + right) % kerning_.size()];
+  if (slot.left != left || slot.right != right) {
+    slot = {left, right, stbtt_GetGlyphKernAdvance(info_.get(), int(left), int(right))};
+  }
+  return float(slot.units) * scaleFor(size);
 }
 
 GlyphBitmap Font::glyphBitmap(std::uint32_t glyph, float size) {
@@ -70,9 +82,9 @@ GlyphBitmap Font::glyphBitmap(std::uint32_t glyph, float size) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(info_.get(), int(glyph), s, s, &x0, &y0, &x1, &y1);
   const int w = std::max(0, x1 - x0), h = std::max(0, y1 - y0);
-  std::uint8_t* pixels = cache_.insert(glyph, key, w, h, x0, y0);
-  if (w > 0 && h > 0) stbtt_MakeGlyphBitmap(info_.get(), pixels, w, h, w, s, s, int(glyph));
-  return *cache_.find(glyph, key);
+  return cache_.insert(glyph, key, w, h, x0, y0, [&](std::uint8_t* pixels) {
+    if (w > 0 && h > 0) stbtt_MakeGlyphBitmap(info_.get(), pixels, w, h, w, s, s, int(glyph));
+  });
 }
 
 }  // namespace engine::render

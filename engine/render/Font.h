@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,18 @@ class Font {
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
   GlyphCache cache_;
+  // Text is laid out every frame; these remember the font-table lookups it repeats (the
+  // kerning lookup in particular walks the font's tables). Direct-mapped, fixed size.
+  struct IndexSlot {
+    char32_t codepoint = 0xFFFFFFFF;
+    std::uint32_t glyph = 0;
+  };
+  struct KerningSlot {
+    std::uint32_t left = 0xFFFFFFFF, right = 0xFFFFFFFF;
+    int units = 0;
+  };
+  mutable std::array<IndexSlot, 512> indices_{};
+  mutable std::array<KerningSlot, 1024> kerning_{};
 };
 
 }  // namespace engine::render

@@ -40,8 +40,8 @@ void GlyphCache::evictOldest() {
   free_.push_back(oldest);
 }
 
-std::uint8_t* GlyphCache::insert(std::uint32_t glyph, std::uint32_t sizeKey, int width, int height, int left,
-                                 int top) {
+GlyphCache::Entry& GlyphCache::allocate(std::uint32_t glyph, std::uint32_t sizeKey, int width, int height,
+                                        int left, int top) {
   const std::uint64_t key = keyOf(glyph, sizeKey);
   if (const auto it = index_.find(key); it != index_.end()) {  // replace in place
     Entry& old = entries_[it->second];
@@ -66,10 +66,23 @@ std::uint8_t* GlyphCache::insert(std::uint32_t glyph, std::uint32_t sizeKey, int
   e.lastUse = ++clock_;
   e.used = true;
   e.pixels.assign(size, 0);
-  e.bitmap = {width, height, left, top, e.pixels.data()};
+  e.inked.assign(std::size_t(std::max(0, height)) * 2, 0);
+  e.bitmap = {width, height, left, top, e.pixels.data(), e.inked.data()};
   bytes_ += size;
   index_.emplace(key, slot);
-  return e.pixels.data();
+  return e;
+}
+
+void GlyphCache::findInk(Entry& e) {
+  const int w = e.bitmap.width;
+  for (int y = 0; y < e.bitmap.height; ++y) {
+    const std::uint8_t* row = e.pixels.data() + std::size_t(y) * std::size_t(w);
+    int first = 0, end = w;
+    while (first < end && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    e.inked[std::size_t(2 * y)] = std::uint16_t(first);
+    e.inked[std::size_t(2 * y + 1)] = std::uint16_t(end);
+  }
 }
 
 }  // namespace engine::render

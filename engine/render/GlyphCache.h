@@ -10,10 +10,12 @@
 namespace engine::render {
 
 // Coverage bytes, `width` per row; (left, top) is the offset of the bitmap's top-left corner
-// from the pen position on the baseline, in pixels (y down).
+// from the pen position on the baseline, in pixels (y down). inked[2 * row] and
+// inked[2 * row + 1] bound the non-zero bytes of each row, so blitting skips the empty parts.
 struct GlyphBitmap {
   int width = 0, height = 0, left = 0, top = 0;
   const std::uint8_t* pixels = nullptr;
+  const std::uint16_t* inked = nullptr;
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -23,9 +25,16 @@ class GlyphCache {
 
   // The cached bitmap, or null. Marks it as just used.
   const GlyphBitmap* find(std::uint32_t glyph, std::uint32_t sizeKey);
-  // Room for a new bitmap of width x height bytes, evicting as needed; the pixels stay valid
-  // until the next insert.
-  std::uint8_t* insert(std::uint32_t glyph, std::uint32_t sizeKey, int width, int height, int left, int top);
+  // Adds a bitmap of width x height bytes, evicting as needed; render(pixels) draws it into
+  // zeroed memory. The result stays valid until the next insert.
+  template <class Render>
+  GlyphBitmap insert(std::uint32_t glyph, std::uint32_t sizeKey, int width, int height, int left, int top,
+                     Render&& render) {
+    Entry& e = allocate(glyph, sizeKey, width, height, left, top);
+    render(e.pixels.data());
+    findInk(e);
+    return e.bitmap;
+  }
 
   std::size_t entryCount() const { return index_.size(); }
   std::size_t byteCount() const { return bytes_; }
@@ -37,7 +46,10 @@ class GlyphCache {
     bool used = false;
     GlyphBitmap bitmap;
     std::vector<std::uint8_t> pixels;
+    std::vector<std::uint16_t> inked;
   };
+  Entry& allocate(std::uint32_t glyph, std::uint32_t sizeKey, int width, int height, int left, int top);
+  static void findInk(Entry& e);
   void evictOldest();
 
   std::size_t maxBytes_, maxEntries_;

@@ -23,23 +23,44 @@ void Rasterizer::render(const DrawList& list, Framebuffer& target) {
   }
 }
 
-void Rasterizer::solidCoverage(FillRule rule, Framebuffer& target, std::uint32_t color) {
+namespace {
+
+// Shapes are drawn row by row and a framebuffer row is far from the next one in memory, too far
+// for the hardware to guess: ask for the next row's pixels while this row is blended.
+void prefetchBelow(const Framebuffer& target, int y, int x0, int x1) {
+  if (y + 1 >= target.height()) return;
+  const std::uint32_t* below = target.row(y + 1);
+  __builtin_prefetch(below + x0, 1);
+  __builtin_prefetch(below + x1 - 1, 1);
+}
+
+}  // namespace
+
+template <class SpanColor>
+void Rasterizer::solidCoverage(FillRule rule, Framebuffer& target, SpanColor&& color) {
   coverage_.sweep(rule, [&](int y, int x0, int x1, const std::uint8_t* cov, std::uint8_t constant) {
+    prefetchBelow(target, y, x0, x1);
     std::uint32_t* dst = target.row(y) + x0;
+    const std::uint32_t c = color(x0, y);
     if (cov) {
-      blend::solidMasked(dst, cov, x1 - x0, color);
+      blend::solidMasked(dst, cov, x1 - x0, c);
     } else {
-      blend::solid(dst, x1 - x0, constant == 255 ? color : pixel::scale(color, constant));
+      blend::solid(dst, x1 - x0, constant == 255 ? c : pixel::scale(c, constant));
     }
   });
 }
 
 template <class Shade>
-void Rasterizer::shadeCoverage(FillRule rule, Framebuffer& target, Shade&& shade) {
+void Rasterizer::shadeCoverage(FillRule rule, Framebuffer& target, bool opaque, Shade&& shade) {
   coverage_.sweep(rule, [&](int y, int x0, int x1, const std::uint8_t* cov, std::uint8_t constant) {
+    prefetchBelow(target, y, x0, x1);
     const int n = x1 - x0;
-    shade(colors_.data(), n, x0, y);
     std::uint32_t* dst = target.row(y) + x0;
+    if (opaque && !cov && constant == 255) {
+      shade(dst, n, x0, y);
+      return;
+    }
+    shade(colors_.data(), n, x0, y);
     if (cov) {
       blend::colorsMasked(dst, colors_.data(), cov, n);
     } else {
@@ -58,16 +79,23 @@ void Rasterizer::fill(const DrawList& list, const DrawCommand& cmd, Framebuffer&
   }
   const PaintRecord& paint = cmd.paint;
   switch (paint.kind) {
-    case PaintKind::Solid:
-      solidCoverage(cmd.rule, target, pixel::premultiply(paint.color));
+    case PaintKind::Solid: {
+      const std::uint32_t color = pixel::premultiply(paint.color);
+      solidCoverage(cmd.rule, target, [color](int, int) { return color; });
       break;
+    }
     case PaintKind::LinearGradient:
       gradient_.build(list.stops().subspan(paint.firstStop, paint.stopCount), paint.opacity);
-      shadeCoverage(cmd.rule, target, [&](std::uint32_t* out, int n, int x, int y) { gradient_.fill(out, n, x, y, paint); });
+      if (paint.gx == 0) {  // one colour along each row
+        solidCoverage(cmd.rule, target, [&](int x, int y) { return gradient_.at(x, y, paint); });
+      } else {
+        shadeCoverage(cmd.rule, target, gradient_.opaque(),
+                      [&](std::uint32_t* out, int n, int x, int y) { gradient_.fill(out, n, x, y, paint); });
+      }
       break;
     case PaintKind::Image: {
       const std::uint32_t opacity = pixel::toByte(paint.opacity);
-      shadeCoverage(cmd.rule, target, [&](std::uint32_t* out, int n, int x, int y) {
+      shadeCoverage(cmd.rule, target, false, [&](std::uint32_t* out, int n, int x, int y) {
         sample::image(out, n, x, y, *paint.image, paint.deviceToImage, opacity);
       });
       break;
@@ -95,8 +123,11 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
       const int left = int(std::lround(pen.x)) + bitmap.left, top = int(std::lround(pen.y)) + bitmap.top;
       const PixelRect box = PixelRect{left, top, left + bitmap.width, top + bitmap.height}.intersect(window);
       for (int y = box.y0; y < box.y1; ++y) {
-        const std::uint8_t* mask = bitmap.pixels + (y - top) * bitmap.width + (box.x0 - left);
-        blend::solidMasked(target.row(y) + box.x0, mask, box.width(), color);
+        const int row = y - top;
+        const int x0 = std::max(box.x0, left + bitmap.inked[2 * row]);
+        const int x1 = std::min(box.x1, left + bitmap.inked[2 * row + 1]);
+        if (x0 >= x1) continue;
+        blend::solidMasked(target.row(y) + x0, bitmap.pixels + row * bitmap.width + (x0 - left), x1 - x0, color);
       }
       continue;
     }
@@ -109,7 +140,7 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
                            texelToDevice.apply({0, h})};
     coverage_.begin(window);
     for (int i = 0; i < 4; ++i) coverage_.addLine(quad[i], quad[(i + 1) % 4]);
-    shadeCoverage(FillRule::NonZero, target, [&](std::uint32_t* out, int n, int x, int y) {
+    shadeCoverage(FillRule::NonZero, target, false, [&](std::uint32_t* out, int n, int x, int y) {
       sample::mask(out, n, x, y, bitmap.pixels, bitmap.width, bitmap.height, deviceToTexel, color);
     });
   }

@@ -21,9 +21,12 @@ class Rasterizer {
   void fill(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
   void glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
   // Blends spans whose colour varies per pixel; shade(out, n, x, y) supplies the colours.
+  // With an opaque shade, fully covered spans are shaded straight into the target.
   template <class Shade>
-  void shadeCoverage(FillRule rule, Framebuffer& target, Shade&& shade);
-  void solidCoverage(FillRule rule, Framebuffer& target, std::uint32_t color);
+  void shadeCoverage(FillRule rule, Framebuffer& target, bool opaque, Shade&& shade);
+  // Blends spans of one colour per span; color(x, y) gives it for a span starting at (x, y).
+  template <class SpanColor>
+  void solidCoverage(FillRule rule, Framebuffer& target, SpanColor&& color);
 
   CoverageAccumulator coverage_;
   GradientTable gradient_;

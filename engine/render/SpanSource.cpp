@@ -44,6 +44,7 @@ std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 }  // namespace
 
 void GradientTable::build(std::span<const GradientStop> stops, float opacity) {
+  opaque_ = true;
   for (int i = 0; i < kSize; ++i) {
     const float t = float(i) / float(kSize - 1);
     std::size_t j = 0;
@@ -57,7 +58,14 @@ void GradientTable::build(std::span<const GradientStop> stops, float opacity) {
     const std::uint32_t a = pixel::toByte(c.a * opacity);
     auto channel = [&](float v) { return std::min(a, pixel::toByte(v * opacity)); };
     table_[std::size_t(i)] = pixel::pack(channel(c.r), channel(c.g), channel(c.b), a);
+    opaque_ = opaque_ && a == 255;
   }
+}
+
+std::uint32_t GradientTable::at(int x, int y, const PaintRecord& paint) const {
+  std::uint32_t c;
+  fill(&c, 1, x, y, paint);
+  return c;
 }
 
 void GradientTable::fill(std::uint32_t* out, int n, int x0, int y, const PaintRecord& paint) const {

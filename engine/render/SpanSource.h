@@ -19,9 +19,14 @@ class GradientTable {
   // times opacity.
   void build(std::span<const GradientStop> stops, float opacity);
   void fill(std::uint32_t* out, int n, int x0, int y, const PaintRecord& paint) const;
+  // The colour at one pixel; for gradients that do not change along a row.
+  std::uint32_t at(int x, int y, const PaintRecord& paint) const;
+  // True when every colour is opaque, so fully covered spans can be written straight out.
+  bool opaque() const { return opaque_; }
 
  private:
   std::array<std::uint32_t, kSize> table_{};
+  bool opaque_ = false;
 };
 
 namespace sample {
