@@ -18,7 +18,7 @@ constexpr float kFrame = 1.0f / 60;
 struct Bench {
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Bench");
-  engine::Tweens& tweens = world.addService<engine::Tweens>(world);
+  engine::Tweens& tweens = engine::Tweens::of(world);
 };
 
 void reportPerFrame(benchmark::State& state, std::int64_t tweens, std::uint64_t allocationsBefore) {
@@ -54,7 +54,7 @@ void BM_FloatTweensFrame(benchmark::State& state) {
   reportPerFrame(state, static_cast<std::int64_t>(count), before);
 }
 BENCHMARK(BM_FloatTweensFrame)
-    ->ArgsProduct({{0, 1000, 10000, 64000}, {0, 1}})
+    ->ArgsProduct({{1000, 10000, 64000}, {0, 1}})
     ->ArgNames({"tweens", "mixed_eases"})
     ->Unit(benchmark::kMicrosecond);
 

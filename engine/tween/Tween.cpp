@@ -21,6 +21,7 @@ Tween& Tween::loops(int count, LoopType type) {
     // A sequence has to know where its children end.
     r->loops = count < 0 ? (r->parent == TweenRecord::kNone ? -1 : 1) : count;
     r->loopType = type;
+    if (r->started) r->enterLoop(r->loop);  // the end may have moved
   }
   return *this;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -34,15 +35,18 @@ struct alignas(128) TweenRecord {
   };
   struct FloatData {
     float from, to;
-    FloatSetter set;  // first: read every frame, near the record's hot fields
-    FloatGetter get;
+    FloatSetter set;  // the getter is cold: read once, when the tween starts
   };
-  struct OscillationData {
+  struct PunchData {
+    Vec3 origin;
+    NodeProperty property;
+    PunchMotion motion;
+  };
+  struct ShakeData {
     Vec3 origin;
     NodeProperty property;
     bool snapping;
-    PunchMotion punch;  // one of the two, by kind; both fit within the float tween's size
-    ShakeMotion shake;
+    ShakeMotion motion;
   };
   struct PathData {
     std::uint32_t path;  // slot in the path pool
@@ -57,21 +61,26 @@ struct alignas(128) TweenRecord {
     Payload() : vector() {}
     VectorData vector;
     FloatData value;
-    OscillationData oscillation;
+    PunchData punch;
+    ShakeData shake;
     PathData path;
     SequenceData sequence;
   };
 
-  // Hot: what the update pass reads, laid out to fit the record's first two cache lines
-  // together with the payload. The record is 256 bytes on a 128-byte boundary, so those two
-  // lines are one pair for the hardware's adjacent-line prefetch.
+  // Hot: what the update pass reads, in the record's first two cache lines. Records sit on
+  // 128-byte boundaries, so the two lines are one pair for the adjacent-line prefetch.
   double elapsed = 0;  // since the tween began, its delay included
+  // The stretch of time after the delay, [windowStart, windowEnd), that stays in the current
+  // loop short of the tween's end; kept by enterLoop() so a frame inside it needs no division.
+  double windowStart = 0;
+  double windowEnd = -1;  // closed until the tween has started
   float delay = 0;
   float duration = 0;
+  float inverseDuration = 0;
   std::int32_t loops = 1;  // -1: forever
   std::int32_t loop = 0;   // the loop the last render was in
-  std::uint32_t generation = 1;
   std::int32_t parent = kNone;  // the sequence that drives this tween
+  std::uint32_t generation = 1;
   State state = State::Free;
   TweenKind kind = TweenKind::Vector;
   Ease ease = Ease::OutQuad;
@@ -92,19 +101,30 @@ struct alignas(128) TweenRecord {
   std::int32_t next = kNone;
   float startInParent = 0;
 
-  // Cold: read when the tween ends, or when hasOnUpdate says so.
+  // Cold: read when the tween starts or ends, or when hasOnUpdate says so.
+  FloatGetter getter;
   TweenCallback onComplete;  // for a sequence callback: the callback itself
   TweenCallback onUpdate;
 
-  // The time within the loop the tween was last in, if `elapsed` still falls inside that loop
-  // short of the tween's end: the common case of a frame, answered without a division.
+  // Makes `index` the current loop and fixes the stretch of time a frame may move in without
+  // leaving it.
+  void enterLoop(std::int32_t index) {
+    loop = index;
+    const double d = duration;
+    inverseDuration = duration > 0 ? 1 / duration : 0;
+    windowStart = index * d;
+    windowEnd = windowStart + d;
+    if (loops >= 0 && d * loops - kTimeEpsilon < windowEnd) windowEnd = d * loops - kTimeEpsilon;
+  }
+
+  // The time within the current loop, as the loop's direction runs, if `newElapsed` stays in
+  // the window: the common case of a frame.
   bool timeInCurrentLoop(double newElapsed, double& local) const {
     const double t = newElapsed - delay;
-    const double d = duration;
-    const double loopStart = loop * d;
-    if (t < loopStart || t >= loopStart + d || (loops >= 0 && t + kTimeEpsilon >= d * loops)) return false;
-    local = t - loopStart;
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) local = d - local;
+    if (t < windowStart || t >= windowEnd) return false;
+    // Arithmetic rather than a branch: which way a yoyo runs is no pattern a predictor learns.
+    const double back = loopType == LoopType::Yoyo ? static_cast<double>(loop & 1) : 0.0;
+    local = back * duration + (1 - 2 * back) * (t - windowStart);
     return true;
   }
 
@@ -113,6 +133,7 @@ struct alignas(128) TweenRecord {
   double span() const { return delay + static_cast<double>(duration) * (loops < 0 ? 1 : loops); }
 };
 
-static_assert(sizeof(TweenRecord) == 256, "keep the record at four cache lines: see its layout");
+static_assert(offsetof(TweenRecord, data) + sizeof(TweenRecord::Payload) <= 128,
+              "the update pass reads the first two cache lines: keep what it reads there");
 
 }  // namespace engine

@@ -17,6 +17,8 @@ Tweens::Tweens(World& world, std::size_t capacity) : world_(world) {
 
 Tweens::~Tweens() { world_.removeSystem(this); }
 
+Tweens& Tweens::of(World& world) { return world.ensureService<Tweens>(); }
+
 void Tweens::reserve(std::size_t count) {
   records_.reserve(count);
   // Every slot in use appears at most once in active_, so this much room never runs out.
@@ -87,24 +89,20 @@ Tween Tweens::pathTo(Node& node, std::initializer_list<Vec3> waypoints, float du
   return pathTo(node, std::span<const Vec3>(waypoints.begin(), waypoints.size()), duration, type, space);
 }
 
-std::uint32_t Tweens::oscillation(TweenKind kind, Node& node, NodeProperty property, float duration, bool snapping) {
-  const std::uint32_t index = create(kind, &node, duration);
-  ::new (&records_[index].data.oscillation) TweenRecord::OscillationData{{}, property, snapping, {}, {}};
-  return index;
-}
-
 Tween Tweens::punchScale(Node& node, Vec3 strength, float duration, int vibrato, float elasticity) {
-  const std::uint32_t index = oscillation(TweenKind::Punch, node, NodeProperty::LocalScale, duration, false);
-  records_[index].data.oscillation.punch = PunchMotion::make(strength, duration, vibrato, elasticity);
+  const std::uint32_t index = create(TweenKind::Punch, &node, duration);
+  ::new (&records_[index].data.punch)
+      TweenRecord::PunchData{{}, NodeProperty::LocalScale, PunchMotion::make(strength, duration, vibrato, elasticity)};
   return {*this, handleOf(index)};
 }
 
 Tween Tweens::shakePosition(Node& node, float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
                             bool fadeOut) {
-  const std::uint32_t index = oscillation(TweenKind::Shake, node, NodeProperty::LocalPosition, duration, snapping);
   // Drawn when the shake is made, so the draw sits in the game's own order of calls.
   const std::uint32_t seed = world_.random().nextU32();
-  records_[index].data.oscillation.shake = ShakeMotion::make(strength, duration, vibrato, randomness, fadeOut, seed);
+  const std::uint32_t index = create(TweenKind::Shake, &node, duration);
+  ::new (&records_[index].data.shake) TweenRecord::ShakeData{
+      {}, NodeProperty::LocalPosition, snapping, ShakeMotion::make(strength, duration, vibrato, randomness, fadeOut, seed)};
   return {*this, handleOf(index)};
 }
 
@@ -116,7 +114,8 @@ Tween Tweens::shakePosition(Node& node, float duration, float strength, int vibr
 Tween Tweens::floatTo(FloatGetter get, FloatSetter set, float target, float duration) {
   if (!get || !set) throw std::invalid_argument("a float tween needs a getter and a setter");
   const std::uint32_t index = create(TweenKind::Float, nullptr, duration);
-  ::new (&records_[index].data.value) TweenRecord::FloatData{0, target, set, get};
+  ::new (&records_[index].data.value) TweenRecord::FloatData{0, target, set};
+  records_[index].getter = get;
   return {*this, handleOf(index)};
 }
 

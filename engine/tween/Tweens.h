@@ -19,8 +19,8 @@ class Node;
 class Object;
 class World;
 
-// The world's tweens: a pool updated once a frame, in step 6 after the delayed calls. Install
-// it with world.addService<Tweens>(world); it registers itself as a frame system.
+// The world's tweens: a pool updated once a frame, in step 6 after the delayed calls. Get it
+// with Tweens::of(world); it registers itself as a frame system.
 //
 // Every tween that touches a node or component holds it by Ref: once the target is destroyed
 // the tween dies quietly at its next update, without callbacks. Tweens update in the order
@@ -72,6 +72,9 @@ class Tweens : public FrameSystem {
 
   Sequence sequence();
 
+  // The world's tween service, made on first use.
+  static Tweens& of(World& world);
+
   // Control by handle; a stale handle does nothing. A tween inside a sequence is controlled
   // through its sequence: these calls leave it alone.
   bool isActive(TweenHandle handle) const;
@@ -104,7 +107,6 @@ class Tweens : public FrameSystem {
   std::uint32_t create(TweenKind kind, Object* target, float duration);
   Tween vectorTween(Node& node, NodeProperty property, AxisMask axes, Vec3 target, float duration,
                     RotateMode mode = RotateMode::Fast);
-  std::uint32_t oscillation(TweenKind kind, Node& node, NodeProperty property, float duration, bool snapping);
 
   void advance(std::uint32_t index, double elapsed, bool toEnd);
   Step seek(std::uint32_t index, double elapsed, bool toEnd);

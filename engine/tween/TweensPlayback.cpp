@@ -121,7 +121,7 @@ Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
       if (r.state != TweenRecord::State::Alive) return Step::Stopped;
       if (r.kind == TweenKind::Sequence && r.loopType == LoopType::Restart) rewindChildren(r);
     }
-    r.loop = loop;
+    r.enterLoop(loop);
   }
 
   if (!render(r, local)) return Step::Lost;
@@ -145,11 +145,12 @@ Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
 bool Tweens::begin(TweenRecord& r) {
   Object* target = r.guarded ? r.target.get() : nullptr;
   if (r.guarded && !target) return false;
-  Node* node = static_cast<Node*>(target);
+  // Only node kinds have a node for a target; a float tween's target may be a component.
+  auto node = [target]() -> Node& { return *static_cast<Node*>(target); };
   switch (r.kind) {
     case TweenKind::Vector: {
       auto& v = r.data.vector;
-      const Vec3 current = readProperty(*node, v.property);
+      const Vec3 current = readProperty(node(), v.property);
       const Vec3 given = r.relative ? current + v.to : v.to;
       v.from = r.isFrom ? given : current;
       v.to = r.isFrom ? current : given;
@@ -160,18 +161,20 @@ bool Tweens::begin(TweenRecord& r) {
     }
     case TweenKind::Float: {
       auto& f = r.data.value;
-      const float current = f.get();
+      const float current = r.getter();
       const float given = r.relative ? current + f.to : f.to;
       f.from = r.isFrom ? given : current;
       f.to = r.isFrom ? current : given;
       break;
     }
     case TweenKind::Punch:
+      r.data.punch.origin = readProperty(node(), r.data.punch.property);
+      break;
     case TweenKind::Shake:
-      r.data.oscillation.origin = readProperty(*node, r.data.oscillation.property);
+      r.data.shake.origin = readProperty(node(), r.data.shake.property);
       break;
     case TweenKind::Path: {
-      const Vec3 start = readProperty(*node, r.data.path.property);
+      const Vec3 start = readProperty(node(), r.data.path.property);
       paths_[r.data.path.path].begin(start, r.relative ? start : Vec3{});
       break;
     }
@@ -182,6 +185,7 @@ bool Tweens::begin(TweenRecord& r) {
       break;
   }
   r.started = true;
+  r.enterLoop(0);
   return true;
 }
 
@@ -190,28 +194,32 @@ bool Tweens::begin(TweenRecord& r) {
 __attribute__((always_inline)) inline bool Tweens::render(TweenRecord& r, double local) {
   Object* target = r.guarded ? r.target.get() : nullptr;
   if (r.guarded && !target) return false;
-  Node* node = static_cast<Node*>(target);
-  const float position = r.duration > 0 ? static_cast<float>(local) / r.duration : 1.0f;
+  // Only node kinds have a node for a target; a float tween's target may be a component.
+  auto node = [target]() -> Node& { return *static_cast<Node*>(target); };
+  const float position = local >= r.duration ? 1.0f : static_cast<float>(local) * r.inverseDuration;
   const float e = evaluateEase(r.ease, position);
   switch (r.kind) {
     case TweenKind::Vector: {
       const auto& v = r.data.vector;
-      writeProperty(*node, v.property, between(v.from, v.to, e), v.axes);
+      writeProperty(node(), v.property, between(v.from, v.to, e), v.axes);
       break;
     }
     case TweenKind::Float:
       r.data.value.set(between(r.data.value.from, r.data.value.to, e));
       break;
-    case TweenKind::Punch:
+    case TweenKind::Punch: {
+      const auto& p = r.data.punch;
+      writeProperty(node(), p.property, p.origin + p.motion.offsetAt(e), kAllAxes);
+      break;
+    }
     case TweenKind::Shake: {
-      const auto& o = r.data.oscillation;
-      const Vec3 offset = r.kind == TweenKind::Punch ? o.punch.offsetAt(e) : o.shake.offsetAt(e);
-      const Vec3 value = o.origin + offset;
-      writeProperty(*node, o.property, o.snapping ? snapped(value) : value, kAllAxes);
+      const auto& k = r.data.shake;
+      const Vec3 value = k.origin + k.motion.offsetAt(e);
+      writeProperty(node(), k.property, k.snapping ? snapped(value) : value, kAllAxes);
       break;
     }
     case TweenKind::Path:
-      writeProperty(*node, r.data.path.property, paths_[r.data.path.path].pointAt(e), kAllAxes);
+      writeProperty(node(), r.data.path.property, paths_[r.data.path.path].pointAt(e), kAllAxes);
       break;
     case TweenKind::Sequence:
       // A linear timeline keeps its time exact, so children start exactly where placed.

@@ -116,7 +116,7 @@ TEST_F(TweenMotion, PunchSwingsAndSettlesExactlyWhereItStarted) {
 std::vector<Vec3> shakeTrail(std::uint64_t seed, bool snapping = false) {
   engine::World world({seed});
   engine::Scene& scene = world.scenes().createScene("Shake");
-  auto& tweens = world.addService<Tweens>(world);
+  auto& tweens = Tweens::of(world);
   Node& node = world.createNode("shaken", nullptr, &scene);
   node.localPosition = {3, 4, 5};
   tweens.shakePosition(node, 1, snapping ? 3.0f : 0.08f, 15, 90, snapping, true);

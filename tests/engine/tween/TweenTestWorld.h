@@ -19,7 +19,7 @@ class TweenTestWorld : public ::testing::Test {
 
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Test");
-  engine::Tweens& tweens = world.addService<engine::Tweens>(world);
+  engine::Tweens& tweens = engine::Tweens::of(world);
   engine::Node& node = makeNode("n");
 };
 
