@@ -13,10 +13,7 @@ namespace engine::ui {
 UiSystem::UiSystem(World& world) : world_(world) {}
 UiSystem::~UiSystem() = default;
 
-UiSystem& UiSystem::of(World& world) {
-  if (UiSystem* s = world.tryService<UiSystem>()) return *s;
-  return world.addService<UiSystem>(world);
-}
+UiSystem& UiSystem::of(World& world) { return world.ensureService<UiSystem>(); }
 
 void UiSystem::addCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);

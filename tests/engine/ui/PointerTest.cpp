@@ -79,6 +79,20 @@ TEST_F(PointerTest, SelectedButtonsGrowAndAreTinted) {
   EXPECT_LT(mid, a.transition.selectedScale);
 }
 
+TEST_F(PointerTest, DestroyingThePressedAndSelectedButtonLeavesNoDanglingState) {
+  pointerAt(kOnA, true);
+  EXPECT_EQ(selectedName(), "a");
+  world.destroy(a.node());
+  frame();  // removed at the end of this frame, while the pointer is still held
+  pointerAt(kOnA, false);
+  EXPECT_EQ(events.currentSelected(), nullptr);
+  EXPECT_EQ(events.hovered(), nullptr);
+  press(engine::KeyCode::Return);
+  pointerAt(kOnB, true);
+  pointerAt(kOnB, false);
+  EXPECT_EQ(clicks, (Clicks{"b"}));
+}
+
 // The game clears its click flags at frame order -9999 and reads them from 0 on: a click from
 // the toolkit must fall between, so every reader sees it in exactly one frame.
 struct ClickFlag {
