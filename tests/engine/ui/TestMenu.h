@@ -7,6 +7,7 @@
 #include "InputFixture.h"
 #include "engine/render/FontList.h"
 #include "engine/render/Image.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -90,6 +91,14 @@ struct TestMenu : InputFixture {
     engine::Node& check = element("check", &toggleNode, {}, {26, 26});
     toggle.graphic = &image(check, 0xFFFFFF, 13);
     toggle.setIsOn(true);
+
+    // A tilted, slightly faded badge over the panel's corner.
+    engine::Node& badge = element("badge", panel, {170, 240}, {110, 44});
+    badge.localEulerAngles.z = -15;
+    badge.addComponent<engine::ui::CanvasGroup>().alpha = 0.85f;
+    image(badge, 0xEB5757, 22);
+    engine::Node& badgeText = element("badge_text", &badge, {}, {110, 44});
+    text(badgeText, "NEW", 28, engine::ui::TextAnchor::MiddleCenter).color = engine::render::Color::hex(0xFFFFFF);
 
     engine::Node& circleNode = element("loading", nullptr, {250, 180}, {120, 120});
     circle = &image(circleNode, kAccent, 60);
