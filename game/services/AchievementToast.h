@@ -1,0 +1,50 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+class Node;
+}
+class LocalizedText;
+
+// A small panel that slides in at the top when an achievement unlocks, names it in the
+// current language (text key "achievement_" + id) and slides away again. It runs on unscaled
+// time, so a pause does not hold it on screen. Unlocks that arrive while one is shown wait
+// their turn.
+//
+// The panel's rect transform is anchored to the top edge with its pivot at its bottom, so an
+// anchored y of 0 is just out of sight and -(height + kMargin) is fully shown.
+class AchievementToast : public engine::Component {
+  CP_COMPONENT(AchievementToast)
+ public:
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kShownSeconds = 2.5f;  // from the start of the slide in to the end of the slide out
+  static constexpr float kMargin = 16;
+  static constexpr const char* kKeyPrefix = "achievement_";
+
+  engine::Ref<engine::Node> panel;
+  engine::Ref<LocalizedText> label;
+
+  // The unlock being shown, empty when idle.
+  const std::string& showing() const { return showing_; }
+  void show(std::string_view id);
+
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  void begin();
+  void place(float shown);
+
+  std::deque<std::string> waiting_;
+  std::string showing_;
+  float elapsed_ = 0;
+  engine::Ref<engine::Component> source_;
+  engine::ui::UiEvent<std::string_view>::Handle listener_ = 0;
+};
