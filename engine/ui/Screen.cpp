@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-Screen& Screen::of(World& world) {
+Screen& screenOf(World& world) {
   if (Screen* s = world.tryService<Screen>()) return *s;
   return world.addService<Screen>();
 }

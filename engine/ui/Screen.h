@@ -1,22 +1,18 @@
 #pragma once
+#include "engine/core/DeviceInfo.h"
 
 namespace engine {
 class World;
 }
 
-// The screen the interface is laid out for: its size in pixels and its density. The host writes
-// it (window size, framebuffer size, the device's reported density) before each frame; the
-// interface reads it when it lays out, hit-tests and draws. The framebuffer the interface draws
-// into is this size.
+// The screen the interface is laid out for is the device's: its size in pixels
+// (screenWidth, screenHeight) and its density, as the host writes them into DeviceInfo before
+// each frame. The framebuffer the interface draws into is that size.
 namespace engine::ui {
 
-struct Screen {
-  int width = 1280;
-  int height = 720;
-  float dpi = 0;  // 0: the platform reports no density
+using Screen = engine::DeviceInfo;
 
-  // The world's screen, added with the defaults above when the host has not provided one.
-  static Screen& of(World& world);
-};
+// The world's device facts, added with their defaults when the host has not provided them.
+Screen& screenOf(World& world);
 
 }  // namespace engine::ui

@@ -13,7 +13,7 @@ namespace engine::ui {
 void UiLayout::layoutCanvas(Canvas& canvas, const Screen& screen, UiSystem& ui) {
   RectTransform& root = RectTransform::require(canvas.node());
   const float s = canvas.effectiveScaleFactor();
-  const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+  const float w = static_cast<float>(screen.screenWidth), h = static_cast<float>(screen.screenHeight);
   root.placeAsScreen({w / s, h / s}, Affine2{s, 0, 0, s, w * 0.5f, h * 0.5f});
   gatherSizes(root, ui);
   placeChildren(root, ui);

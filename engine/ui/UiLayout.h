@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/ui/Screen.h"
+
 namespace engine::ui {
 
 class Canvas;
 class RectTransform;
 class UiSystem;
-struct Screen;
 
 // The layout pass of one root canvas: the canvas covers the screen at its scale factor; then,
 // with the sizes of layout groups gathered children first, every active element is placed from

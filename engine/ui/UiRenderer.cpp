@@ -48,7 +48,7 @@ void drawNode(const Node& node, const ElementState& above, render::DrawList& lis
 void UiRenderer::draw(World& world, render::DrawList& list) {
   UiSystem& ui = UiSystem::of(world);
   ui.layout();
-  const float height = static_cast<float>(Screen::of(world).height);
+  const float height = static_cast<float>(screenOf(world).screenHeight);
   list.pushTransform(render::Transform2D{1, 0, 0, -1, 0, height});
   for (Canvas* canvas : ui.rootCanvases()) drawNode(canvas->node(), ElementState{}, list, ui);
   list.popTransform();

@@ -49,7 +49,7 @@ render::TextRenderer* UiSystem::textRenderer(const render::FontList* font) {
 }
 
 void UiSystem::layout() {
-  const Screen& screen = Screen::of(world_);
+  const Screen& screen = screenOf(world_);
   for (Canvas* canvas : rootCanvases()) UiLayout::layoutCanvas(*canvas, screen, *this);
 }
 

@@ -33,12 +33,12 @@ struct CaseName {
 struct UiFixture : ::testing::Test {
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Test");
-  engine::ui::Screen& screen = engine::ui::Screen::of(world);
+  engine::ui::Screen& screen = engine::ui::screenOf(world);
   engine::Node& canvasNode = makeCanvas("Canvas", 0);
 
   UiFixture() {
-    screen.width = 800;
-    screen.height = 600;
+    screen.screenWidth = 800;
+    screen.screenHeight = 600;
   }
 
   engine::Node& makeCanvas(const char* name, int sortOrder) {
