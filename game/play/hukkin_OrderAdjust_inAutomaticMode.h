@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Component.h"
+
+// Keeps the dog's sprite in front of or behind the elephant in the automatic elephant
+// phases, as hukkin_02 does outside automatic mode. Disabled until the schedule enables it.
+class hukkin_OrderAdjust_inAutomaticMode : public engine::Component {
+  CP_COMPONENT(hukkin_OrderAdjust_inAutomaticMode)
+
+ public:
+  engine::AnimationController* animator = nullptr;  // the own node's
+
+  int spriteOrder() const { return spriteOrder_; }
+
+  void awake() override;
+  void update() override;
+
+ private:
+  int spriteOrder_ = 4;
+};
