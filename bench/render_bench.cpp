@@ -97,8 +97,8 @@ Scene makeScene() {
   const char* phrases[] = {"Crunch Pup does sit-ups while visitors come and go, count ",
                            "The seal claps, the sheep watches, the dog keeps going: ",
                            "Hold the button to rise, release to lower again. Score ",
-                           "\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81 "
-                           "\xE3\x81\x84\xE3\x81\xAC\xE3\x81\xAE\xE8\x85\xB9\xE7\xAD\x8B "};
+                           ("\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81 "
+                            "\xE3\x81\x84\xE3\x81\xAC\xE3\x81\xAE\xE8\x85\xB9\xE7\xAD\x8B ")};
   for (int i = 0; i < 50; ++i) {
     TextLine line;
     line.text = std::string(phrases[i % 4]) + std::to_string(100 + i * 7);

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/Flatten.h"
@@ -16,6 +17,18 @@ constexpr PixelRect kNoClip{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
 
 int clampToInt(float v) {
   return int(std::clamp(v, -float(kUnbounded), float(kUnbounded)));
+}
+
+// The device-space bounding box of a local rectangle, as x0, y0, x1, y1.
+std::array<float, 4> deviceBounds(const Transform2D& m, const Rect& rect) {
+  const Point corners[4] = {m.apply({rect.x, rect.y}), m.apply({rect.right(), rect.y}),
+                            m.apply({rect.x, rect.bottom()}), m.apply({rect.right(), rect.bottom()})};
+  std::array<float, 4> b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Point& p : corners) {
+    b[0] = std::min(b[0], p.x), b[1] = std::min(b[1], p.y);
+    b[2] = std::max(b[2], p.x), b[3] = std::max(b[3], p.y);
+  }
+  return b;
 }
 
 }  // namespace
@@ -49,14 +62,7 @@ void DrawList::scale(float sx, float sy) {
 }
 
 void DrawList::pushClipRect(const Rect& rect) {
-  const Transform2D& m = transform();
-  const Point corners[4] = {m.apply({rect.x, rect.y}), m.apply({rect.right(), rect.y}),
-                            m.apply({rect.x, rect.bottom()}), m.apply({rect.right(), rect.bottom()})};
-  float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-  for (const Point& p : corners) {
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = deviceBounds(transform(), rect);
   PixelRect snapped{clampToInt(std::round(x0)), clampToInt(std::round(y0)),
                     clampToInt(std::round(x1)), clampToInt(std::round(y1))};
   if (!(x0 <= x1 && y0 <= y1)) snapped = {};  // NaN or negative size: clips everything
@@ -292,7 +298,20 @@ void DrawList::drawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color
   cmd.kind = DrawCommand::Kind::Glyphs;
   cmd.first = std::uint32_t(glyphs_.size());
   cmd.count = std::uint32_t(glyphs.size());
-  cmd.clip = clips_.back();
+  // Glyph bitmaps stay within a few ems of their pens (this bounds which parts of the frame
+  // the run can touch, so the rasterizer can skip it elsewhere).
+  Point lo = glyphs[0].pen, hi = lo;
+  for (const PlacedGlyph& g : glyphs) {
+    lo = {std::min(lo.x, g.pen.x), std::min(lo.y, g.pen.y)};
+    hi = {std::max(hi.x, g.pen.x), std::max(hi.y, g.pen.y)};
+  }
+  const auto [x0, y0, x1, y1] =
+      deviceBounds(transform(), {lo.x - size, lo.y - 2 * size, hi.x - lo.x + 3 * size, hi.y - lo.y + 3 * size});
+  if (!(x0 <= x1 && y0 <= y1)) return;
+  const PixelRect reach{clampToInt(std::floor(x0)) - 1, clampToInt(std::floor(y0)) - 1,
+                        clampToInt(std::ceil(x1)) + 1, clampToInt(std::ceil(y1)) + 1};
+  cmd.clip = clips_.back().intersect(reach);
+  if (cmd.clip.empty()) return;
   cmd.paint.color = color;
   cmd.paint.opacity = opacities_.back();
   cmd.fontSize = size;

@@ -11,14 +11,18 @@ namespace engine::render {
 
 void Rasterizer::render(const DrawList& list, Framebuffer& target) {
   if (colors_.size() < std::size_t(target.width())) colors_.resize(std::size_t(target.width()));
-  const PixelRect screen{0, 0, target.width(), target.height()};
-  for (const DrawCommand& cmd : list.commands()) {
-    const PixelRect window = cmd.clip.intersect(screen);
-    if (window.empty()) continue;
-    if (cmd.kind == DrawCommand::Kind::Fill) {
-      fill(list, cmd, target, window);
-    } else {
-      glyphs(list, cmd, target, window);
+  // The frame is drawn one band of rows at a time, every primitive that reaches into the band
+  // in order, so the band's pixels stay in the processor's cache while all of them blend.
+  for (int top = 0; top < target.height(); top += kBandRows) {
+    const PixelRect band{0, top, target.width(), std::min(target.height(), top + kBandRows)};
+    for (const DrawCommand& cmd : list.commands()) {
+      const PixelRect window = cmd.clip.intersect(band);
+      if (window.empty()) continue;
+      if (cmd.kind == DrawCommand::Kind::Fill) {
+        fill(list, cmd, target, window);
+      } else {
+        glyphs(list, cmd, target, window);
+      }
     }
   }
 }
@@ -113,8 +117,16 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
   if (!(size > 0)) return;
   const std::uint32_t color = pixel::premultiply(cmd.paint.color);
   const bool onGrid = m.isTranslateScale();
+  const float reach = 2 * size;  // no glyph strays farther from its pen (see drawGlyphs)
   for (const PlacedGlyph& g : list.glyphs().subspan(cmd.first, cmd.count)) {
     if (!g.font) continue;
+    if (onGrid) {
+      const Point pen = m.apply(g.pen);
+      if (pen.y + reach < float(window.y0) || pen.y - reach > float(window.y1) || pen.x + reach < float(window.x0) ||
+          pen.x - reach > float(window.x1)) {
+        continue;
+      }
+    }
     const GlyphBitmap bitmap = g.font->glyphBitmap(g.glyph, size);
     if (bitmap.empty()) continue;
     if (onGrid) {

@@ -28,6 +28,8 @@ class Rasterizer {
   template <class SpanColor>
   void solidCoverage(FillRule rule, Framebuffer& target, SpanColor&& color);
 
+  // Rows drawn together: a band of a 1920-pixel-wide frame still fits a core's L2 cache.
+  static constexpr int kBandRows = 64;
   CoverageAccumulator coverage_;
   GradientTable gradient_;
   std::vector<std::uint32_t> colors_;

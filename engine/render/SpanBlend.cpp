@@ -14,11 +14,6 @@
 #define CRUNCHPUP_SIMD_CLONES
 #endif
 #define CRUNCHPUP_INLINE inline __attribute__((always_inline))
-#if defined(__GNUC__) && !defined(__clang__)
-// The 32-byte vectors never cross a function boundary (every helper is inlined and internal),
-// so GCC's note that their calling convention differs with and without AVX does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace engine::render::blend {
 namespace {
@@ -28,43 +23,50 @@ typedef std::uint16_t Lanes __attribute__((vector_size(32)));
 typedef std::uint8_t Bytes __attribute__((vector_size(16)));
 typedef std::uint32_t Quad __attribute__((vector_size(16)));
 
-CRUNCHPUP_INLINE Lanes load(const std::uint32_t* p) {
+// Vectors go in and out by reference: passing 32-byte vectors by value between functions
+// compiled with and without AVX would change how they are passed.
+CRUNCHPUP_INLINE void load(Lanes& v, const std::uint32_t* p) {
   Bytes b;
   std::memcpy(&b, p, sizeof b);
-  return __builtin_convertvector(b, Lanes);
+  v = __builtin_convertvector(b, Lanes);
 }
 
-CRUNCHPUP_INLINE void store(std::uint32_t* p, Lanes v) {
+CRUNCHPUP_INLINE void store(std::uint32_t* p, const Lanes& v) {
   const Bytes b = __builtin_convertvector(v, Bytes);
   std::memcpy(p, &b, sizeof b);
 }
 
+CRUNCHPUP_INLINE void splat(Lanes& v, std::uint32_t p) {
+  const std::uint32_t four[kPixels] = {p, p, p, p};
+  load(v, four);
+}
+
 // x / 255 rounded, for x up to 255 * 255.
-CRUNCHPUP_INLINE Lanes div255(Lanes x) {
+CRUNCHPUP_INLINE void div255(Lanes& x) {
   x += 128;
-  return (x + (x >> 8)) >> 8;
+  x = (x + (x >> 8)) >> 8;
 }
 
-CRUNCHPUP_INLINE Lanes alphas(Lanes v) {
-  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-}
-
-// Each pixel's coverage byte on all four of its channels.
-CRUNCHPUP_INLINE Lanes spread(const std::uint8_t* c) {
+// v times each pixel's coverage byte (on all four of its channels), / 255.
+CRUNCHPUP_INLINE void scaleBy(Lanes& v, const std::uint8_t* coverage) {
   std::uint32_t four;
-  std::memcpy(&four, c, 4);
+  std::memcpy(&four, coverage, 4);
   const Quad q = Quad{} + four;
   Bytes b;
   std::memcpy(&b, &q, sizeof b);
-  const Bytes spreadBytes = __builtin_shufflevector(b, b, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
-  return __builtin_convertvector(spreadBytes, Lanes);
+  const Bytes spread = __builtin_shufflevector(b, b, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+  v *= __builtin_convertvector(spread, Lanes);
+  div255(v);
 }
 
-CRUNCHPUP_INLINE Lanes over(Lanes src, Lanes dst) { return src + div255(dst * (255 - alphas(src))); }
-
-CRUNCHPUP_INLINE Lanes splat(std::uint32_t p) {
-  const std::uint32_t four[kPixels] = {p, p, p, p};
-  return load(four);
+// The four pixels at d become src over them.
+CRUNCHPUP_INLINE void overAt(std::uint32_t* d, const Lanes& src) {
+  Lanes dst;
+  load(dst, d);
+  Lanes keep = 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  keep *= dst;
+  div255(keep);
+  store(d, src + keep);
 }
 
 // Blends n pixels four at a time with four(d, s, c), which works on four pixels of dst (and of
@@ -100,38 +102,48 @@ void solid(std::uint32_t* dst, int n, std::uint32_t src) {
     for (; i < n; ++i) dst[i] = src;
     return;
   }
-  const Lanes s = splat(src), k = Lanes{} + std::uint16_t(keep);
+  Lanes s;
+  splat(s, src);
   blendRun(dst, nullptr, nullptr, n, [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t*) {
-    store(d, s + div255(load(d) * k));
+    Lanes v;
+    load(v, d);
+    v *= std::uint16_t(keep);
+    div255(v);
+    store(d, s + v);
   });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src) {
-  const Lanes s = splat(src);
+  Lanes s;
+  splat(s, src);
   blendRun(dst, nullptr, coverage, n, [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t* c) {
-    store(d, over(div255(s * spread(c)), load(d)));
+    Lanes v = s;
+    scaleBy(v, c);
+    overAt(d, v);
   });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void colors(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t coverage) {
-  if (coverage == 255) {
-    blendRun(dst, src, nullptr, n, [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t*) {
-      store(d, over(load(s), load(d)));
-    });
-    return;
-  }
-  const Lanes c = Lanes{} + std::uint16_t(coverage);
   blendRun(dst, src, nullptr, n, [&](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t*) {
-    store(d, over(div255(load(s) * c), load(d)));
+    Lanes v;
+    load(v, s);
+    if (coverage != 255) {
+      v *= std::uint16_t(coverage);
+      div255(v);
+    }
+    overAt(d, v);
   });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void colorsMasked(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage, int n) {
   blendRun(dst, src, coverage, n, [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* c) {
-    store(d, over(div255(load(s) * spread(c)), load(d)));
+    Lanes v;
+    load(v, s);
+    scaleBy(v, c);
+    overAt(d, v);
   });
 }
 
