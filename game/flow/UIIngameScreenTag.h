@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Marks a screen as an in-game screen, the one a back-to-game button returns to.
+class UIIngameScreenTag : public engine::Component {
+  CP_COMPONENT(UIIngameScreenTag)
+};
