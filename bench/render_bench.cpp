@@ -234,14 +234,12 @@ class CairoRenderer {
           break;
         }
         case Shape::Kind::Polygon:
-          cairo_new_path(cr_);
-          for (const Point& p : shape.points) cairo_line_to(cr_, p.x, p.y);
+          tracePoints(shape.points);
           cairo_close_path(cr_);
           cairo_fill(cr_);
           break;
         case Shape::Kind::Stroke:
-          cairo_new_path(cr_);
-          for (const Point& p : shape.points) cairo_line_to(cr_, p.x, p.y);
+          tracePoints(shape.points);
           cairo_set_line_width(cr_, shape.width);
           cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
           cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -260,6 +258,10 @@ class CairoRenderer {
   cairo_surface_t* surface() const { return surface_; }
 
  private:
+  void tracePoints(const std::vector<Point>& points) {
+    cairo_new_path(cr_);
+    for (const Point& p : points) cairo_line_to(cr_, p.x, p.y);
+  }
   static void addStop(cairo_pattern_t* p, double offset, const Color& c) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
   }

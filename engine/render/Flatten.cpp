@@ -13,7 +13,8 @@ float length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 int segmentsFor(float need) {
   if (!(need > 1.0f)) return 1;  // also catches NaN
-  return std::min(kMaxSegments, int(std::ceil(need)));
+  if (!(need < float(kMaxSegments))) return kMaxSegments;
+  return int(std::ceil(need));
 }
 
 }  // namespace

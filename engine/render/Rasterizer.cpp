@@ -11,17 +11,27 @@ namespace engine::render {
 
 void Rasterizer::render(const DrawList& list, Framebuffer& target) {
   if (colors_.size() < std::size_t(target.width())) colors_.resize(std::size_t(target.width()));
+  const auto commands = list.commands();
+  gradientOf_.resize(commands.size());
+  std::size_t tables = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const PaintRecord& paint = commands[i].paint;
+    if (commands[i].kind != DrawCommand::Kind::Fill || paint.kind != PaintKind::LinearGradient) continue;
+    if (gradients_.size() <= tables) gradients_.resize(tables + 1);
+    gradients_[tables].build(list.stops().subspan(paint.firstStop, paint.stopCount), paint.opacity);
+    gradientOf_[i] = std::uint32_t(tables++);
+  }
   // The frame is drawn one band of rows at a time, every primitive that reaches into the band
   // in order, so the band's pixels stay in the processor's cache while all of them blend.
   for (int top = 0; top < target.height(); top += kBandRows) {
     const PixelRect band{0, top, target.width(), std::min(target.height(), top + kBandRows)};
-    for (const DrawCommand& cmd : list.commands()) {
-      const PixelRect window = cmd.clip.intersect(band);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      const PixelRect window = commands[i].clip.intersect(band);
       if (window.empty()) continue;
-      if (cmd.kind == DrawCommand::Kind::Fill) {
-        fill(list, cmd, target, window);
+      if (commands[i].kind == DrawCommand::Kind::Fill) {
+        fill(list, i, target, window);
       } else {
-        glyphs(list, cmd, target, window);
+        glyphs(list, commands[i], target, window);
       }
     }
   }
@@ -73,7 +83,8 @@ void Rasterizer::shadeCoverage(FillRule rule, Framebuffer& target, bool opaque, 
   });
 }
 
-void Rasterizer::fill(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window) {
+void Rasterizer::fill(const DrawList& list, std::size_t index, Framebuffer& target, const PixelRect& window) {
+  const DrawCommand& cmd = list.commands()[index];
   const ContourBuffer& contours = list.contours();
   coverage_.begin(window);
   for (std::uint32_t c = cmd.first; c < cmd.first + cmd.count; ++c) {
@@ -88,15 +99,16 @@ void Rasterizer::fill(const DrawList& list, const DrawCommand& cmd, Framebuffer&
       solidCoverage(cmd.rule, target, [color](int, int) { return color; });
       break;
     }
-    case PaintKind::LinearGradient:
-      gradient_.build(list.stops().subspan(paint.firstStop, paint.stopCount), paint.opacity);
+    case PaintKind::LinearGradient: {
+      const GradientTable& gradient = gradients_[gradientOf_[index]];
       if (paint.gx == 0) {  // one colour along each row
-        solidCoverage(cmd.rule, target, [&](int x, int y) { return gradient_.at(x, y, paint); });
+        solidCoverage(cmd.rule, target, [&](int x, int y) { return gradient.at(x, y, paint); });
       } else {
-        shadeCoverage(cmd.rule, target, gradient_.opaque(),
-                      [&](std::uint32_t* out, int n, int x, int y) { gradient_.fill(out, n, x, y, paint); });
+        shadeCoverage(cmd.rule, target, gradient.opaque(),
+                      [&](std::uint32_t* out, int n, int x, int y) { gradient.fill(out, n, x, y, paint); });
       }
       break;
+    }
     case PaintKind::Image: {
       const std::uint32_t opacity = pixel::toByte(paint.opacity);
       shadeCoverage(cmd.rule, target, false, [&](std::uint32_t* out, int n, int x, int y) {

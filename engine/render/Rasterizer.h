@@ -18,7 +18,7 @@ class Rasterizer {
   void render(const DrawList& list, Framebuffer& target);
 
  private:
-  void fill(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
+  void fill(const DrawList& list, std::size_t index, Framebuffer& target, const PixelRect& window);
   void glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window);
   // Blends spans whose colour varies per pixel; shade(out, n, x, y) supplies the colours.
   // With an opaque shade, fully covered spans are shaded straight into the target.
@@ -31,7 +31,10 @@ class Rasterizer {
   // Rows drawn together: a band of a 1920-pixel-wide frame still fits a core's L2 cache.
   static constexpr int kBandRows = 64;
   CoverageAccumulator coverage_;
-  GradientTable gradient_;
+  // Colour tables of the list's gradients, built once per frame (a gradient spans several
+  // bands); gradientOf_[command] picks one.
+  std::vector<GradientTable> gradients_;
+  std::vector<std::uint32_t> gradientOf_;
   std::vector<std::uint32_t> colors_;
 };
 

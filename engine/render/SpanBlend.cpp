@@ -7,7 +7,8 @@
 // Four pixels at a time as sixteen 16-bit lanes (one per channel), written with the compilers'
 // portable vector extensions so the loops become SIMD on every target without relying on the
 // auto-vectorizer; on x86-64 an AVX2 version is also compiled and picked at load time when the
-// processor has it. The arithmetic is exactly that of pixel::scale and pixel::over.
+// processor has it. The arithmetic is exactly that of pixel::scale and pixel::over, which the
+// shortest spans use directly.
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
 #define CRUNCHPUP_SIMD_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -69,25 +70,27 @@ CRUNCHPUP_INLINE void overAt(std::uint32_t* d, const Lanes& src) {
   store(d, src + keep);
 }
 
-// Blends n pixels four at a time with four(d, s, c), which works on four pixels of dst (and of
-// src and coverage when given) in place. The last one to three pixels go through a zero-padded
-// copy, so they take the same SIMD path as the rest.
-template <class Four>
+// Blends n pixels four at a time with four(d, s, c), which works in place on four pixels of dst
+// (and reads four of src and coverage where given). The last n % 4 pixels are covered by one
+// more group ending exactly at n, computed from the original pixels before the others are
+// written: where it overlaps the group before, it writes the very values that group wrote.
+// Spans shorter than four pixels go one pixel at a time through one(d, s, c).
+template <class Four, class One>
 CRUNCHPUP_INLINE void blendRun(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage, int n,
-                               Four four) {
-  int i = 0;
-  for (; i + kPixels <= n; i += kPixels) four(dst + i, src ? src + i : src, coverage ? coverage + i : coverage);
-  const int rest = n - i;
-  if (rest <= 0) return;
-  std::uint32_t d[kPixels] = {}, s[kPixels] = {};
-  std::uint8_t c[kPixels] = {};
-  for (int k = 0; k < rest; ++k) {
-    d[k] = dst[i + k];
-    if (src) s[k] = src[i + k];
-    if (coverage) c[k] = coverage[i + k];
+                               Four four, One one) {
+  if (n < kPixels) {
+    for (int i = 0; i < n; ++i) one(dst[i], src ? src[i] : 0u, coverage ? coverage[i] : std::uint8_t(0));
+    return;
   }
-  four(d, s, c);
-  for (int k = 0; k < rest; ++k) dst[i + k] = d[k];
+  const int last = n - kPixels;
+  std::uint32_t tail[kPixels];
+  const bool ragged = n % kPixels != 0;
+  if (ragged) {
+    std::memcpy(tail, dst + last, sizeof tail);
+    four(tail, src ? src + last : src, coverage ? coverage + last : coverage);
+  }
+  for (int i = 0; i + kPixels <= n; i += kPixels) four(dst + i, src ? src + i : src, coverage ? coverage + i : coverage);
+  if (ragged) std::memcpy(dst + last, tail, sizeof tail);
 }
 
 }  // namespace
@@ -104,47 +107,59 @@ void solid(std::uint32_t* dst, int n, std::uint32_t src) {
   }
   Lanes s;
   splat(s, src);
-  blendRun(dst, nullptr, nullptr, n, [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t*) {
-    Lanes v;
-    load(v, d);
-    v *= std::uint16_t(keep);
-    div255(v);
-    store(d, s + v);
-  });
+  blendRun(
+      dst, nullptr, nullptr, n,
+      [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t*) {
+        Lanes v;
+        load(v, d);
+        v *= std::uint16_t(keep);
+        div255(v);
+        store(d, s + v);
+      },
+      [&](std::uint32_t& d, std::uint32_t, std::uint8_t) { d = src + pixel::scale(d, keep); });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src) {
   Lanes s;
   splat(s, src);
-  blendRun(dst, nullptr, coverage, n, [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t* c) {
-    Lanes v = s;
-    scaleBy(v, c);
-    overAt(d, v);
-  });
+  blendRun(
+      dst, nullptr, coverage, n,
+      [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t* c) {
+        Lanes v = s;
+        scaleBy(v, c);
+        overAt(d, v);
+      },
+      [&](std::uint32_t& d, std::uint32_t, std::uint8_t c) { d = pixel::over(pixel::scale(src, c), d); });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void colors(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t coverage) {
-  blendRun(dst, src, nullptr, n, [&](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t*) {
-    Lanes v;
-    load(v, s);
-    if (coverage != 255) {
-      v *= std::uint16_t(coverage);
-      div255(v);
-    }
-    overAt(d, v);
-  });
+  blendRun(
+      dst, src, nullptr, n,
+      [&](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t*) {
+        Lanes v;
+        load(v, s);
+        if (coverage != 255) {
+          v *= std::uint16_t(coverage);
+          div255(v);
+        }
+        overAt(d, v);
+      },
+      [&](std::uint32_t& d, std::uint32_t s, std::uint8_t) { d = pixel::over(pixel::scale(s, coverage), d); });
 }
 
 CRUNCHPUP_SIMD_CLONES
 void colorsMasked(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage, int n) {
-  blendRun(dst, src, coverage, n, [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* c) {
-    Lanes v;
-    load(v, s);
-    scaleBy(v, c);
-    overAt(d, v);
-  });
+  blendRun(
+      dst, src, coverage, n,
+      [](std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* c) {
+        Lanes v;
+        load(v, s);
+        scaleBy(v, c);
+        overAt(d, v);
+      },
+      [](std::uint32_t& d, std::uint32_t s, std::uint8_t c) { d = pixel::over(pixel::scale(s, c), d); });
 }
 
 }  // namespace engine::render::blend

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/render/SpanBlend.h"
 #include "engine/render/WritePng.h"
 
 namespace engine::render {
@@ -46,6 +49,43 @@ TEST(Blend, SourceOverMatchesTheFormula) {
       EXPECT_NEAR(got.r, want.r * 255, tolerance);
       EXPECT_NEAR(got.g, want.g * 255, tolerance);
       EXPECT_NEAR(got.b, want.b * 255, tolerance);
+    }
+  }
+}
+
+// The span loops work several pixels at a time and treat short and ragged ends specially;
+// every pixel must still get exactly the per-pixel formula, at every length.
+TEST(Blend, SpanLoopsMatchThePerPixelFormulaAtEveryLength) {
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  auto premultiplied = [&] {
+    const std::uint32_t a = next() >> 24;
+    return pixel::pack(pixel::mul255((next() >> 24), a), pixel::mul255((next() >> 24), a), pixel::mul255((next() >> 24), a), a);
+  };
+  for (int n = 0; n <= 13; ++n) {
+    std::vector<std::uint32_t> dst(std::size_t(n) + 2), src(std::size_t(n) + 2);
+    std::vector<std::uint8_t> cov(std::size_t(n) + 2);
+    for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = premultiplied(), src[i] = premultiplied(), cov[i] = std::uint8_t(next() >> 24);
+    const std::uint32_t color = premultiplied(), k = next() >> 24;
+    struct Case {
+      const char* name;
+      std::function<void(std::uint32_t*)> run;
+      std::function<std::uint32_t(std::size_t, std::uint32_t)> expect;
+    } cases[] = {
+        {"solid", [&](std::uint32_t* d) { blend::solid(d, n, color); }, [&](std::size_t, std::uint32_t d) { return pixel::over(color, d); }},
+        {"solidMasked", [&](std::uint32_t* d) { blend::solidMasked(d, cov.data() + 1, n, color); },
+         [&](std::size_t i, std::uint32_t d) { return pixel::over(pixel::scale(color, cov[i]), d); }},
+        {"colors", [&](std::uint32_t* d) { blend::colors(d, src.data() + 1, n, k); },
+         [&](std::size_t i, std::uint32_t d) { return pixel::over(pixel::scale(src[i], k), d); }},
+        {"colorsMasked", [&](std::uint32_t* d) { blend::colorsMasked(d, src.data() + 1, cov.data() + 1, n); },
+         [&](std::size_t i, std::uint32_t d) { return pixel::over(pixel::scale(src[i], cov[i]), d); }},
+    };
+    for (const Case& c : cases) {
+      std::vector<std::uint32_t> out = dst;
+      c.run(out.data() + 1);  // an offset start, and guards on both sides
+      EXPECT_EQ(out.front(), dst.front()) << c.name << " wrote before the span, n=" << n;
+      EXPECT_EQ(out.back(), dst.back()) << c.name << " wrote past the span, n=" << n;
+      for (std::size_t i = 1; i <= std::size_t(n); ++i) EXPECT_EQ(out[i], c.expect(i, dst[i])) << c.name << " n=" << n << " i=" << i;
     }
   }
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/render/Image.h"
 
 namespace engine::render {
 namespace {
@@ -142,6 +144,38 @@ TEST(Coverage, CurvesFlattenCloseToTheTrueArea) {
     list.fillPath(*c.path, kWhite);
     // Chords cut inside the curve by at most the flattening tolerance.
     EXPECT_NEAR(test::totalCoverage(test::render(list, 40, 30)), c.area, 0.015f * c.area);
+  }
+}
+
+// Broken or extreme geometry from a bad animation curve must not take the frame down: it
+// draws what it sensibly can and nothing where there is nothing sensible.
+TEST(Coverage, ExtremeGeometryNeverBreaksTheFrame) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> draw;
+    float expectedCoverage;  // of the 16 x 16 frame
+  } cases[] = {
+      {"huge rectangle covers everything", [](DrawList& l) { l.fillRect({-1e30f, -1e30f, 2e30f, 2e30f}, kWhite); }, 256},
+      {"huge circle covers everything", [](DrawList& l) { l.fillCircle({8, 8}, 1e9f, kWhite); }, 256},
+      {"NaN point", [&](DrawList& l) { l.fillPolygon(std::vector<Point>{{1, 1}, {nan, 5}, {9, 9}}, kWhite); }, 0},
+      {"infinite radius", [&](DrawList& l) { l.fillCircle({8, 8}, inf, kWhite); }, 0},
+      {"NaN transform", [&](DrawList& l) { l.scale(nan, 1); l.fillRect({0, 0, 4, 4}, kWhite); }, 0},
+      {"zero-size rectangle", [](DrawList& l) { l.fillRect({3, 3, 0, 5}, kWhite); }, 0},
+      {"negative size is the same rectangle", [](DrawList& l) { l.fillRect({6, 6, -4, -2}, kWhite); }, 8},
+      {"zero-width stroke", [](DrawList& l) { const Point p[] = {{1, 1}, {9, 9}}; l.strokePolyline(p, 0, kWhite); }, 0},
+      {"empty polyline", [](DrawList& l) { l.strokePolyline({}, 3, kWhite); }, 0},
+      {"NaN clip", [&](DrawList& l) { l.pushClipRect({nan, 0, 5, 5}); l.fillRect({0, 0, 16, 16}, kWhite); }, 0},
+      {"singular image transform", [](DrawList& l) {
+         static const std::vector<std::uint8_t> texel(4, 255);
+         static const Image image(1, 1, texel);
+         l.drawImage(image, Transform2D::scaling(0, 5));
+       }, 0},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    c.draw(list);
+    EXPECT_NEAR(test::totalCoverage(test::render(list, 16, 16)), c.expectedCoverage, 0.01f) << c.name;
   }
 }
 
