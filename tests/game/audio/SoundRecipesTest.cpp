@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "game/audio/SoundEventUse.h"
+#include "game/audio/synth/RecipeError.h"
+#include "game/audio/synth/RecipeParser.h"
+#include "game/audio/synth/SoundBank.h"
+
+namespace {
+
+// The game's own recipes, rendered once for all the checks below.
+class SoundRecipes : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { bank = synth::SoundBank::load(CRUNCHPUP_SOURCE_DIR "/content/sound"); }
+  static void TearDownTestSuite() { bank.reset(); }
+  static std::shared_ptr<const synth::SoundBank> bank;
+};
+std::shared_ptr<const synth::SoundBank> SoundRecipes::bank;
+
+TEST_F(SoundRecipes, EveryEventHasItsClipsAtFortyEightKilohertz) {
+  ASSERT_EQ(bank->entries().size(), allSoundEvents().size());
+  for (SoundEvent event : allSoundEvents()) {
+    SCOPED_TRACE(soundEventName(event));
+    const auto& entry = bank->entry(event);
+    EXPECT_EQ(entry.recipe.event, event);
+    ASSERT_EQ(entry.clips.size(), static_cast<std::size_t>(entry.recipe.takes));
+    for (const auto& clip : entry.clips) {
+      EXPECT_EQ(clip->sampleRate(), 48000);
+      EXPECT_EQ(clip->channels(), 1);
+    }
+    EXPECT_EQ(entry.clips.front()->name(), soundEventName(event));
+  }
+}
+
+// Nothing clips, nothing is inaudible, and every length is one a player would sit through.
+TEST_F(SoundRecipes, PeaksAndLengthsAreSane) {
+  for (const auto& entry : bank->entries())
+    for (const auto& clip : entry.clips) {
+      SCOPED_TRACE(clip->name());
+      float peak = 0;
+      for (std::int64_t i = 0; i < clip->frameCount(); ++i) peak = std::max(peak, std::fabs(clip->data()[i]));
+      EXPECT_LT(peak, 0.9f);
+      EXPECT_GT(peak, 0.05f);
+      EXPECT_GE(clip->length(), entry.recipe.loop ? 0.2f : 0.05f);
+      EXPECT_LE(clip->length(), 4.0f);
+    }
+}
+
+// A one-shot starts and ends at rest; a loop's last sample leads into its first no more
+// steeply than any two neighbours inside it.
+TEST_F(SoundRecipes, OneShotsStartAndEndQuietlyAndLoopsHaveNoSeam) {
+  for (const auto& entry : bank->entries())
+    for (const auto& clip : entry.clips) {
+      SCOPED_TRACE(clip->name());
+      const float* s = clip->data();
+      const std::int64_t n = clip->frameCount();
+      if (!entry.recipe.loop) {
+        EXPECT_LT(std::fabs(s[0]), 0.02f);
+        EXPECT_LT(std::fabs(s[n - 1]), 0.002f);
+        continue;
+      }
+      float inner = 0;
+      for (std::int64_t i = 1; i < n; ++i) inner = std::max(inner, std::fabs(s[i] - s[i - 1]));
+      EXPECT_LE(std::fabs(s[0] - s[n - 1]), inner);
+    }
+}
+
+TEST_F(SoundRecipes, LoopEventsLoopAndTakesDiffer) {
+  for (const auto& entry : bank->entries()) {
+    SCOPED_TRACE(soundEventName(entry.recipe.event));
+    EXPECT_EQ(entry.recipe.loop, soundEventUse(entry.recipe.event) == SoundEventUse::Loop);
+    for (std::size_t take = 1; take < entry.clips.size(); ++take) {
+      const auto& a = *entry.clips[take - 1];
+      const auto& b = *entry.clips[take];
+      EXPECT_FALSE(a.frameCount() == b.frameCount() && std::equal(a.data(), a.data() + a.frameCount(), b.data()));
+    }
+  }
+}
+
+// Footsteps, flaps, claps and voices vary from play to play.
+TEST_F(SoundRecipes, FootstepsFlapsClapsAndVoicesVary) {
+  const SoundEvent varied[] = {SoundEvent::girl_clap,  SoundEvent::bird_flap_0,   SoundEvent::dwarf_fs_walk,
+                               SoundEvent::dwarf_step_0, SoundEvent::elephant_footstep_1, SoundEvent::hukkin_in,
+                               SoundEvent::hukkin_voice_normal, SoundEvent::mouse_voice};
+  for (SoundEvent event : varied) {
+    SCOPED_TRACE(soundEventName(event));
+    const auto& r = bank->entry(event).recipe;
+    EXPECT_TRUE(r.takes > 1 || r.pitchRange || r.volumeRange);
+  }
+}
+
+std::filesystem::path scratchFolder(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / (std::string("crunchpup_recipes_") + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string problemLoading(const std::filesystem::path& folder) {
+  try {
+    synth::SoundBank::load(folder);
+  } catch (const synth::RecipeError& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+
+TEST(SoundBank, EveryEventNeedsExactlyOneRecipeAcrossTheFolder) {
+  const auto dir = scratchFolder("bank");
+  std::ofstream(dir / "a.recipe") << "sound bear length=0.2\n  tone freq=100 decay=0.1\n";
+  std::ofstream(dir / "b.recipe") << "\nsound bear length=0.3\n  tone freq=200 decay=0.1\n";
+  std::ofstream(dir / "notes.txt") << "not a recipe";
+  EXPECT_EQ(problemLoading(dir), (dir / "b.recipe").string() + ":2: a second recipe for bear (the first is at " +
+                                     (dir / "a.recipe").string() + ":1)");
+  std::filesystem::remove(dir / "b.recipe");
+  const std::string missing = problemLoading(dir);
+  EXPECT_EQ(missing.rfind(dir.string() + ": no recipe for ashika_loop, ashika_loop_up, bird_flap_0,", 0), 0u) << missing;
+  EXPECT_EQ(missing.find("bear"), std::string::npos) << missing;
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(problemLoading(dir).rfind(dir.string() + ": ", 0), 0u) << "a missing folder says so";
+}
+
+}  // namespace
