@@ -62,6 +62,11 @@ constexpr OptionRow kOptions[] = {
     {"--trace", "FILE", "a file name, or - for standard output",
      [](HeadlessOptions& o, std::string_view v) { return text(o.tracePath, v); }},
     {"--input", "FILE", "a file name", [](HeadlessOptions& o, std::string_view v) { return text(o.inputPath, v); }},
+    // The automatic player is game code: the switch reaches it as the game's own "-autoplay".
+    {"--autoplay", "", "", [](HeadlessOptions& o, std::string_view) {
+       o.gameArgs.push_back("-autoplay");
+       return true;
+     }},
 };
 
 const OptionRow* findOption(std::string_view name) {
