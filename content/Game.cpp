@@ -3,6 +3,7 @@
 #include "content/HeadlessGameProbes.h"
 #include "content/scenes/StartupScene.h"
 #include "engine/core/World.h"
+#include "game/play/autoplay/AutoPlayer.h"
 
 void registerGameScenes(engine::World& world) {
   world.scenes().registerScene(StartupScene::kName, StartupScene::kBuildIndex, StartupScene::build);
@@ -11,4 +12,5 @@ void registerGameScenes(engine::World& world) {
 void setupGame(engine::World& world) {
   registerGameScenes(world);
   registerHeadlessGameProbes(world);
+  AutoPlayer::installIfAsked(world);
 }
