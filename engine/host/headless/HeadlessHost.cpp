@@ -6,12 +6,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/host/common/HostedGame.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/host/headless/HeadlessProbes.h"
 #include "engine/host/headless/InputScript.h"
 #include "engine/host/headless/ScriptRunner.h"
-#include "engine/host/headless/TraceLogSink.h"
-#include "engine/store/FileKeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -45,27 +44,17 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
     }
   }
 
-  // Declared before the world so that it outlives every component that may hold it.
-  std::optional<FileKeyValueStore> store;
-  World world(WorldOptions{options->seed});
-  if (!options->tracePath.empty() && !world.trace().open(options->tracePath)) {
+  HostedGame game(options->seed, options->gameArgs);
+  World& world = game.world();
+  if (!game.openTrace(options->tracePath)) {
     errors_ << "crunchpup: cannot write the trace to " << options->tracePath << "\n";
     return kFailure;
   }
-  TraceLogSink logSink(world.trace());
-
-  Application& application = world.addService<Application>();
-  application.setCommandLineArgs(options->gameArgs);
+  Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
-  // Made once the log reaches the trace, so what it says about the saves is recorded.
-  store.emplace(options->dataDir.empty() ? defaultDataDir_ : std::filesystem::path(options->dataDir), &world.trace());
-  world.provide<KeyValueStore>(&*store);
-
-  try {
-    if (setup_) setup_(world);
-    world.scenes().loadFirstScene();
-  } catch (const std::exception& e) {
-    errors_ << "crunchpup: the game could not start: " << e.what() << "\n";
+  game.openStore(options->dataDir.empty() ? defaultDataDir_ : std::filesystem::path(options->dataDir));
+  if (!game.start(setup_, error)) {
+    errors_ << "crunchpup: the game could not start: " << error << "\n";
     return kFailure;
   }
 

@@ -1,4 +1,4 @@
-#include "engine/host/headless/TraceLogSink.h"
+#include "engine/host/common/TraceLogSink.h"
 
 #include "engine/core/Trace.h"
 
