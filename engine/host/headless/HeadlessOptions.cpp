@@ -45,11 +45,13 @@ constexpr OptionRow kOptions[] = {
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, false);
        if (s) o.dt = *s;
+       o.dtGiven = true;
        return s.has_value();
      }},
     {"--frames", "N", "a whole number >= 0",
      [](HeadlessOptions& o, std::string_view v) {
        o.frames = wholeNumber(v);
+       o.lengthGiven = true;
        return o.frames.has_value();
      }},
     {"--seconds", "S", "a number of seconds >= 0",
@@ -57,6 +59,7 @@ constexpr OptionRow kOptions[] = {
        auto s = seconds(v, true);
        if (s) o.seconds = *s;
        o.frames.reset();
+       o.lengthGiven = true;
        return s.has_value();
      }},
     {"--trace", "FILE", "a file name, or - for standard output",

@@ -17,6 +17,10 @@ struct HeadlessOptions {
   std::string tracePath;    // empty: no trace; "-": standard output
   std::string inputPath;    // empty: no input script
   std::vector<std::string> gameArgs;
+  // Whether the command line named the frame time and the run's length: a window runs on
+  // the clock until it is closed unless told otherwise.
+  bool dtGiven = false;
+  bool lengthGiven = false;
 
   std::int64_t runFrames() const;
 
