@@ -14,7 +14,7 @@ namespace {
 constexpr float kSizeSteps = 8.0f;  // cache keys in eighths of a pixel
 
 std::uint32_t sizeKey(float size) {
-  return std::uint32_t(std::lround(std::clamp(size, 1.0f / kSizeSteps, Font::kMaxPixelSize) * kSizeSteps));
+  return std::uint32_t(std::clamp(size, 1.0f / kSizeSteps, Font::kMaxPixelSize) * kSizeSteps + 0.5f);
 }
 
 }  // namespace
@@ -43,10 +43,11 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     error = "font file '" + path + "' is not a TrueType font";
     return nullptr;
   }
+  font->emScale_ = stbtt_ScaleForMappingEmToPixels(font->info_.get(), 1.0f);
   return font;
 }
 
-float Font::scaleFor(float size) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), size); }
+float Font::scaleFor(float size) const { return size * emScale_; }
 
 std::uint32_t Font::glyphIndex(char32_t codepoint) const {
   IndexSlot& slot = indices_[codepoint % indices_.size()];

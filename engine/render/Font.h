@@ -48,6 +48,7 @@ class Font {
   std::string path_;
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  float emScale_ = 0;  // pixels per font unit at size 1
   GlyphCache cache_;
   // Text is laid out every frame; these remember the font-table lookups it repeats (the
   // kerning lookup in particular walks the font's tables). Direct-mapped, fixed size.

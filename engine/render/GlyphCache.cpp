@@ -15,9 +15,14 @@ GlyphCache::GlyphCache(std::size_t maxBytes, std::size_t maxEntries)
 }
 
 const GlyphBitmap* GlyphCache::find(std::uint32_t glyph, std::uint32_t sizeKey) {
-  const auto it = index_.find(keyOf(glyph, sizeKey));
-  if (it == index_.end()) return nullptr;
-  Entry& e = entries_[it->second];
+  const std::uint64_t key = keyOf(glyph, sizeKey);
+  std::uint32_t& recent = recent_[(glyph * 7u + sizeKey) % recent_.size()];
+  if (recent >= entries_.size() || !entries_[recent].used || entries_[recent].key != key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    recent = it->second;
+  }
+  Entry& e = entries_[recent];
   e.lastUse = ++clock_;
   return &e.bitmap;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -58,6 +59,9 @@ class GlyphCache {
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> free_;
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
+  // Recent hits by key hash, checked against the entry itself (so eviction needs no upkeep):
+  // text asks for the same few glyphs over and over.
+  std::array<std::uint32_t, 256> recent_{};
 };
 
 }  // namespace engine::render

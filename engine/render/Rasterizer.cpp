@@ -39,6 +39,13 @@ void Rasterizer::render(const DrawList& list, Framebuffer& target) {
 
 namespace {
 
+// Nearest integer, halves up, without a library call (no rounding instruction before SSE4.1).
+int roundToInt(float v) {
+  const float up = v + 0.5f;
+  const int i = int(up);
+  return float(i) > up ? i - 1 : i;
+}
+
 // Shapes are drawn row by row and a framebuffer row is far from the next one in memory, too far
 // for the hardware to guess: ask for the next row's pixels while this row is blended.
 void prefetchBelow(const Framebuffer& target, int y, int x0, int x1) {
@@ -144,15 +151,12 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
     if (onGrid) {
       const Point pen = m.apply(g.pen);
       if (!(std::fabs(pen.x) < 1e7f && std::fabs(pen.y) < 1e7f)) continue;
-      const int left = int(std::lround(pen.x)) + bitmap.left, top = int(std::lround(pen.y)) + bitmap.top;
+      const int left = roundToInt(pen.x) + bitmap.left, top = roundToInt(pen.y) + bitmap.top;
       const PixelRect box = PixelRect{left, top, left + bitmap.width, top + bitmap.height}.intersect(window);
-      for (int y = box.y0; y < box.y1; ++y) {
-        const int row = y - top;
-        const int x0 = std::max(box.x0, left + bitmap.inked[2 * row]);
-        const int x1 = std::min(box.x1, left + bitmap.inked[2 * row + 1]);
-        if (x0 >= x1) continue;
-        blend::solidMasked(target.row(y) + x0, bitmap.pixels + row * bitmap.width + (x0 - left), x1 - x0, color);
-      }
+      if (box.empty()) continue;
+      blend::solidMaskedRows(target.row(box.y0), target.width(), bitmap.pixels + (box.y0 - top) * bitmap.width,
+                             bitmap.width, bitmap.inked + 2 * (box.y0 - top), box.x0 - left, box.x1 - left, left,
+                             box.height(), color);
       continue;
     }
     const Transform2D texelToDevice = m * Transform2D::translation(g.pen.x, g.pen.y) *

@@ -1,5 +1,7 @@
 #include "engine/render/SpanBlend.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/render/PixelFormat.h"
@@ -119,10 +121,10 @@ void solid(std::uint32_t* dst, int n, std::uint32_t src) {
       [&](std::uint32_t& d, std::uint32_t, std::uint8_t) { d = src + pixel::scale(d, keep); });
 }
 
-CRUNCHPUP_SIMD_CLONES
-void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src) {
-  Lanes s;
-  splat(s, src);
+namespace {
+
+CRUNCHPUP_INLINE void maskedSpan(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src,
+                                 const Lanes& s) {
   blendRun(
       dst, nullptr, coverage, n,
       [&](std::uint32_t* d, const std::uint32_t*, const std::uint8_t* c) {
@@ -131,6 +133,29 @@ void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::u
         overAt(d, v);
       },
       [&](std::uint32_t& d, std::uint32_t, std::uint8_t c) { d = pixel::over(pixel::scale(src, c), d); });
+}
+
+}  // namespace
+
+CRUNCHPUP_SIMD_CLONES
+void solidMasked(std::uint32_t* dst, const std::uint8_t* coverage, int n, std::uint32_t src) {
+  Lanes s;
+  splat(s, src);
+  maskedSpan(dst, coverage, n, src, s);
+}
+
+CRUNCHPUP_SIMD_CLONES
+void solidMaskedRows(std::uint32_t* dst, int dstStride, const std::uint8_t* mask, int maskStride,
+                     const std::uint16_t* inked, int from, int to, int left, int rows, std::uint32_t src) {
+  Lanes s;
+  splat(s, src);
+  for (int r = 0; r < rows; ++r) {
+    const int first = std::max(from, int(inked[2 * r])), end = std::min(to, int(inked[2 * r + 1]));
+    if (first < end) {
+      maskedSpan(dst + std::ptrdiff_t(r) * dstStride + left + first, mask + std::ptrdiff_t(r) * maskStride + first,
+                 end - first, src, s);
+    }
+  }
 }
 
 CRUNCHPUP_SIMD_CLONES
