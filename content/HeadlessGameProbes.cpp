@@ -1,5 +1,7 @@
 #include "content/HeadlessGameProbes.h"
 
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/host/headless/HeadlessProbes.h"
 #include "game/play/GamePlatform.h"
@@ -19,4 +21,11 @@ void registerHeadlessGameProbes(engine::World& world) {
   };
   // The session count is the score the count keeper writes to the session record.
   probes->count = [] { return GameSession::currentScore(); };
+  // Any active node's animation controller, as the game's own state tests read it.
+  probes->state = [&world](std::string_view nodeName, std::string_view state) -> std::optional<float> {
+    const engine::Node* node = world.find(nodeName);
+    const auto* controller = node ? node->getComponent<engine::AnimationController>() : nullptr;
+    if (!controller || !controller->isInState(state)) return std::nullopt;
+    return controller->normalizedTime();
+  };
 }
