@@ -211,11 +211,9 @@ void World::activateScene(Scene& scene) {
   releaseScratch();
 }
 
-// Runs the disable and destroy handlers of a subtree now; the memory goes at cleanup.
-void World::destroyNow(Node& node) {
-  if (node.destroyed_) return;
-  auto& list = scratch();
-  collect(node, list, false);
+// Disables (in frame order), then destroys every component of the list; references to them
+// read empty from here on, their memory goes at cleanup.
+void World::retire(std::vector<Component*>& list) {
   sortByFrameOrder(list);
   for (Component* c : list)
     if (c->live_) makeDead(*c);
@@ -225,6 +223,14 @@ void World::destroyNow(Node& node) {
     guarded(*c, "onDestroy", [&] { c->onDestroy(); });
     registry_.remove(c->id_);
   }
+}
+
+// Runs the disable and destroy handlers of a subtree now; the memory goes at cleanup.
+void World::destroyNow(Node& node) {
+  if (node.destroyed_) return;
+  auto& list = scratch();
+  collect(node, list, false);
+  retire(list);
   releaseScratch();
   node.forEachInSubtree([&](Node* n) {
     n->destroyed_ = true;
@@ -244,15 +250,7 @@ void World::closeScene(Scene& scene) {
   scene.loaded_ = false;
   auto& list = scratch();
   for (Node* root : scene.roots_) collect(*root, list, false);
-  sortByFrameOrder(list);
-  for (Component* c : list)
-    if (c->live_) makeDead(*c);
-  for (Component* c : list) {
-    if (c->destroyed_) continue;
-    c->destroyed_ = true;
-    guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-    registry_.remove(c->id_);
-  }
+  retire(list);
   releaseScratch();
   for (auto& owned : scene.nodes_) {
     owned->destroyed_ = true;
@@ -357,10 +355,10 @@ void World::cleanup() {
     componentsToDestroy_.clear();
     for (Component* c : comps) {
       if (c->destroyed_) continue;
-      if (c->live_) makeDead(*c);
-      c->destroyed_ = true;
-      guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-      registry_.remove(c->id_);
+      std::vector<Component*>& one = scratch();
+      one.push_back(c);
+      retire(one);
+      releaseScratch();
       auto& owned = c->node_->components_;
       auto it = std::find_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == c; });
       if (it != owned.end()) {

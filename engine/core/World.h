@@ -142,6 +142,7 @@ class World {
   void beginBuild(Scene& scene) { building_ = &scene; }
   void activateScene(Scene& scene);
   void closeScene(Scene& scene);
+  void retire(std::vector<Component*>& list);
   void destroyNow(Node& node);
   void moveToScene(Node& node, Scene& scene);
 
