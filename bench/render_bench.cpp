@@ -52,8 +52,9 @@ struct Scene {
 Scene makeScene() {
   std::mt19937 rng(20240611);
   auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-  const Color palette[] = {Color::hex(0xA86B3C), Color::hex(0xC98B55), Color::hex(0x7FD6B5), Color::hex(0xE4572E),
-                           Color::hex(0xF2B705), Color::hex(0x2E86AB), Color::hex(0x8E6C8A), Color::hex(0xF6D7B0)};
+  const Color palette[] = {Color::hex(0xA86B3C), Color::hex(0xC98B55), Color::hex(0x7FD6B5),
+                           Color::hex(0xE4572E), Color::hex(0xF2B705), Color::hex(0x2E86AB),
+                           Color::hex(0x8E6C8A), Color::hex(0xF6D7B0)};
   auto color = [&] {
     Color c = palette[rng() % 8];
     c.a = rng() % 3 == 0 ? uniform(0.5f, 0.9f) : 1.0f;
@@ -94,11 +95,12 @@ Scene makeScene() {
     }
     scene.shapes.push_back(std::move(s));
   }
-  const char* phrases[] = {"Crunch Pup does sit-ups while visitors come and go, count ",
-                           "The seal claps, the sheep watches, the dog keeps going: ",
-                           "Hold the button to rise, release to lower again. Score ",
-                           ("\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81 "
-                            "\xE3\x81\x84\xE3\x81\xAC\xE3\x81\xAE\xE8\x85\xB9\xE7\xAD\x8B ")};
+  const char* phrases[] = {
+      "Crunch Pup does sit-ups while visitors come and go, count ",
+      "The seal claps, the sheep watches, the dog keeps going: ",
+      "Hold the button to rise, release to lower again. Score ",
+      ("\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81 "
+       "\xE3\x81\x84\xE3\x81\xAC\xE3\x81\xAE\xE8\x85\xB9\xE7\xAD\x8B ")};
   for (int i = 0; i < 50; ++i) {
     TextLine line;
     line.text = std::string(phrases[i % 4]) + std::to_string(100 + i * 7);
@@ -134,17 +136,25 @@ class OurRenderer {
     list_.fillRect({0, 0, kWidth, kHeight}, Paint::linearGradient({0, 0}, {0, kHeight}, wall));
     for (const Shape& shape : s.shapes) {
       const GradientStop stops[] = {{0, shape.color}, {1, shape.color2}};
-      const Paint paint = shape.gradient
-                              ? Paint::linearGradient({shape.x - shape.radius, shape.y}, {shape.x + shape.radius, shape.y}, stops)
-                              : Paint(shape.color);
+      const Paint paint = shape.gradient ? Paint::linearGradient({shape.x - shape.radius, shape.y},
+                                                                 {shape.x + shape.radius, shape.y}, stops)
+                                         : Paint(shape.color);
       switch (shape.kind) {
-        case Shape::Kind::Circle: list_.fillCircle({shape.x, shape.y}, shape.radius, paint); break;
-        case Shape::Kind::Ellipse: list_.fillEllipse({shape.x, shape.y}, shape.radius, shape.h * 0.5f, paint); break;
+        case Shape::Kind::Circle:
+          list_.fillCircle({shape.x, shape.y}, shape.radius, paint);
+          break;
+        case Shape::Kind::Ellipse:
+          list_.fillEllipse({shape.x, shape.y}, shape.radius, shape.h * 0.5f, paint);
+          break;
         case Shape::Kind::RoundedRect:
           list_.fillRoundedRect({shape.x, shape.y, shape.w, shape.h}, shape.w * 0.15f, paint);
           break;
-        case Shape::Kind::Polygon: list_.fillPolygon(shape.points, paint); break;
-        case Shape::Kind::Stroke: list_.strokePolyline(shape.points, shape.width, paint); break;
+        case Shape::Kind::Polygon:
+          list_.fillPolygon(shape.points, paint);
+          break;
+        case Shape::Kind::Stroke:
+          list_.strokePolyline(shape.points, shape.width, paint);
+          break;
       }
     }
     for (const TextLine& line : s.lines) {
@@ -182,7 +192,8 @@ class CairoRenderer {
         gradients_.push_back(nullptr);
         continue;
       }
-      cairo_pattern_t* p = cairo_pattern_create_linear(shape.x - shape.radius, shape.y, shape.x + shape.radius, shape.y);
+      cairo_pattern_t* p =
+          cairo_pattern_create_linear(shape.x - shape.radius, shape.y, shape.x + shape.radius, shape.y);
       addStop(p, 0, shape.color);
       addStop(p, 1, shape.color2);
       gradients_.push_back(p);
@@ -279,8 +290,8 @@ void runFrames(benchmark::State& state, Renderer& renderer) {
     renderer.draw(scene());
     benchmark::ClobberMemory();
   }
-  state.counters["allocs_per_frame"] =
-      double(bench::allocationCount() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs_per_frame"] = double(bench::allocationCount() - before) /
+                                       double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void BM_BusyFrame_Ours(benchmark::State& state) {

@@ -10,8 +10,8 @@ struct Color {
 
   // 0xRRGGBB, the way designers write colours down.
   static constexpr Color hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
-            float(rgb & 0xFF) / 255.0f, alpha};
+    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
+            alpha};
   }
   constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
   friend constexpr bool operator==(const Color&, const Color&) = default;

@@ -110,8 +110,8 @@ void CoverageAccumulator::addRowSpan(int row, float xFrom, float xTo, float d) {
     cell[ia + 1] += d * mid;
     last = ia + 1;
   } else {
-    const int ib = ceilPositive(xb);  // one past the last cell the edge crosses
-    const float s = 1.0f / (xb - xa);   // the edge's height per unit of x, over |d|
+    const int ib = ceilPositive(xb);   // one past the last cell the edge crosses
+    const float s = 1.0f / (xb - xa);  // the edge's height per unit of x, over |d|
     const float fa = xa - float(ia);
     const float fb = xb - float(ib - 1);
     const float first = 0.5f * s * (1.0f - fa) * (1.0f - fa);
@@ -138,7 +138,8 @@ void CoverageAccumulator::addRowSpan(int row, float xFrom, float xTo, float d) {
   const int firstBlock = ia / kBlock, lastBlock = last / kBlock;
   dirty[firstBlock] = 1;
   dirty[lastBlock] = 1;
-  if (lastBlock - firstBlock > 1) std::memset(dirty + firstBlock + 1, 1, std::size_t(lastBlock - firstBlock - 1));
+  if (lastBlock - firstBlock > 1)
+    std::memset(dirty + firstBlock + 1, 1, std::size_t(lastBlock - firstBlock - 1));
 }
 
 }  // namespace engine::render

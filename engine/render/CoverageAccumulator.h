@@ -51,9 +51,9 @@ class CoverageAccumulator {
 
   PixelRect window_;
   int stride_ = 0, blocksPerRow_ = 0;
-  bool pending_ = false;            // lines were added since the last sweep
-  std::vector<float> cells_;        // stride_ per row: the window's width + 2
-  std::vector<std::uint8_t> dirty_; // blocksPerRow_ per row
+  bool pending_ = false;             // lines were added since the last sweep
+  std::vector<float> cells_;         // stride_ per row: the window's width + 2
+  std::vector<std::uint8_t> dirty_;  // blocksPerRow_ per row
   std::vector<int> rowMin_, rowMax_;
   std::vector<std::uint8_t> coverage_;
 };

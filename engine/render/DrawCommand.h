@@ -18,8 +18,8 @@ enum class PaintKind : std::uint8_t { Solid, LinearGradient, Image };
 // How the covered pixels get their colour.
 struct PaintRecord {
   PaintKind kind = PaintKind::Solid;
-  Color color;          // Solid; straight alpha
-  float opacity = 1;    // every kind; for Solid already folded into color.a
+  Color color;        // Solid; straight alpha
+  float opacity = 1;  // every kind; for Solid already folded into color.a
   // LinearGradient: t = gx * x + gy * y + g0 at a device pixel centre (x, y).
   float gx = 0, gy = 0, g0 = 0;
   std::uint32_t firstStop = 0, stopCount = 0;

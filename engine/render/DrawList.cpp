@@ -15,9 +15,7 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr int kUnbounded = 1 << 24;
 constexpr PixelRect kNoClip{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
 
-int clampToInt(float v) {
-  return int(std::clamp(v, -float(kUnbounded), float(kUnbounded)));
-}
+int clampToInt(float v) { return int(std::clamp(v, -float(kUnbounded), float(kUnbounded))); }
 
 // The device-space bounding box of a local rectangle, as x0, y0, x1, y1.
 std::array<float, 4> deviceBounds(const Transform2D& m, const Rect& rect) {
@@ -57,14 +55,12 @@ void DrawList::translate(float x, float y) {
 
 void DrawList::rotate(float radians) { transforms_.back() = transform() * Transform2D::rotation(radians); }
 
-void DrawList::scale(float sx, float sy) {
-  transforms_.back() = transform() * Transform2D::scaling(sx, sy);
-}
+void DrawList::scale(float sx, float sy) { transforms_.back() = transform() * Transform2D::scaling(sx, sy); }
 
 void DrawList::pushClipRect(const Rect& rect) {
   const auto [x0, y0, x1, y1] = deviceBounds(transform(), rect);
-  PixelRect snapped{clampToInt(std::round(x0)), clampToInt(std::round(y0)),
-                    clampToInt(std::round(x1)), clampToInt(std::round(y1))};
+  PixelRect snapped{clampToInt(std::round(x0)), clampToInt(std::round(y0)), clampToInt(std::round(x1)),
+                    clampToInt(std::round(y1))};
   if (!(x0 <= x1 && y0 <= y1)) snapped = {};  // NaN or negative size: clips everything
   clips_.push_back(snapped.intersect(clips_.back()));
 }
@@ -176,8 +172,8 @@ void DrawList::finishShape(std::uint32_t firstContour, const PaintRecord& paint,
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
     x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
-  const PixelRect bounds{clampToInt(std::floor(x0)), clampToInt(std::floor(y0)),
-                         clampToInt(std::ceil(x1)), clampToInt(std::ceil(y1))};
+  const PixelRect bounds{clampToInt(std::floor(x0)), clampToInt(std::floor(y0)), clampToInt(std::ceil(x1)),
+                         clampToInt(std::ceil(y1))};
   const PixelRect clip = bounds.intersect(clips_.back());
   if (clip.empty() || (paint.kind == PaintKind::Solid && paint.color.a <= 0)) return;
   DrawCommand cmd;
@@ -269,9 +265,9 @@ void DrawList::strokePath(const Path& path, float width, const Paint& paint) {
 
 void DrawList::drawImage(const Image& image, const Rect& dest) {
   if (image.width() <= 0 || image.height() <= 0) return;
-  drawImage(image, Transform2D::translation(dest.x, dest.y) *
-                       Transform2D::scaling(dest.width / float(image.width()),
-                                            dest.height / float(image.height())));
+  drawImage(image,
+            Transform2D::translation(dest.x, dest.y) *
+                Transform2D::scaling(dest.width / float(image.width()), dest.height / float(image.height())));
 }
 
 void DrawList::drawImage(const Image& image, const Transform2D& imageToLocal) {
@@ -305,8 +301,8 @@ void DrawList::drawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color
     lo = {std::min(lo.x, g.pen.x), std::min(lo.y, g.pen.y)};
     hi = {std::max(hi.x, g.pen.x), std::max(hi.y, g.pen.y)};
   }
-  const auto [x0, y0, x1, y1] =
-      deviceBounds(transform(), {lo.x - size, lo.y - 2 * size, hi.x - lo.x + 3 * size, hi.y - lo.y + 3 * size});
+  const auto [x0, y0, x1, y1] = deviceBounds(
+      transform(), {lo.x - size, lo.y - 2 * size, hi.x - lo.x + 3 * size, hi.y - lo.y + 3 * size});
   if (!(x0 <= x1 && y0 <= y1)) return;
   const PixelRect reach{clampToInt(std::floor(x0)) - 1, clampToInt(std::floor(y0)) - 1,
                         clampToInt(std::ceil(x1)) + 1, clampToInt(std::ceil(y1)) + 1};

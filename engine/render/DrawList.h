@@ -48,15 +48,13 @@ class DrawList {
   void popOpacity();
 
   void fillPath(const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero);
-  void fillPolygon(std::span<const Point> points, const Paint& paint,
-                   FillRule rule = FillRule::NonZero);
+  void fillPolygon(std::span<const Point> points, const Paint& paint, FillRule rule = FillRule::NonZero);
   void fillRect(const Rect& rect, const Paint& paint);
   void fillRoundedRect(const Rect& rect, float radius, const Paint& paint);
   void fillEllipse(Point centre, float radiusX, float radiusY, const Paint& paint);
   void fillCircle(Point centre, float radius, const Paint& paint);
   // Round joins and round caps; the width is scaled by the transform's area scale.
-  void strokePolyline(std::span<const Point> points, float width, const Paint& paint,
-                      bool closed = false);
+  void strokePolyline(std::span<const Point> points, float width, const Paint& paint, bool closed = false);
   void strokePath(const Path& path, float width, const Paint& paint);
   void drawImage(const Image& image, const Rect& dest);
   // imageToLocal maps texel coordinates (0..width, 0..height) into local coordinates.

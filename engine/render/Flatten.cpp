@@ -41,8 +41,8 @@ void cubic(ContourBuffer& out, Point p0, Point p1, Point p2, Point p3) {
   out.add(p3);
 }
 
-void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry,
-         float startAngle, float sweep, ArcFit fit) {
+void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry, float startAngle,
+         float sweep, ArcFit fit) {
   if (sweep == 0.0f || !std::isfinite(sweep)) {
     out.add(m.apply({centre.x + std::cos(startAngle) * rx, centre.y + std::sin(startAngle) * ry}));
     return;

@@ -28,7 +28,7 @@ enum class ArcFit : unsigned char {
 
 // Appends an elliptical arc given in local coordinates, mapped through m. Angles in radians,
 // measured from +x toward +y. A full turn (|sweep| >= 2*pi) is a closed loop.
-void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry,
-         float startAngle, float sweep, ArcFit fit = ArcFit::KeepArea);
+void arc(ContourBuffer& out, const Transform2D& m, Point centre, float rx, float ry, float startAngle,
+         float sweep, ArcFit fit = ArcFit::KeepArea);
 
 }  // namespace engine::render::flatten

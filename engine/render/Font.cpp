@@ -1,12 +1,12 @@
 #include "engine/render/Font.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-
-#include <stb_truetype.h>
 
 namespace engine::render {
 namespace {
@@ -51,7 +51,8 @@ float Font::scaleFor(float size) const { return size * emScale_; }
 
 std::uint32_t Font::glyphIndex(char32_t codepoint) const {
   IndexSlot& slot = indices_[codepoint % indices_.size()];
-  if (slot.codepoint != codepoint) slot = {codepoint, std::uint32_t(stbtt_FindGlyphIndex(info_.get(), int(codepoint)))};
+  if (slot.codepoint != codepoint)
+    slot = {codepoint, std::uint32_t(stbtt_FindGlyphIndex(info_.get(), int(codepoint)))};
   return slot.glyph;
 }
 

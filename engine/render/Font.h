@@ -11,7 +11,8 @@ struct stbtt_fontinfo;
 
 // One TrueType font file, read with stb_truetype: glyph lookup, metrics for layout and
 // cached glyph bitmaps for the rasterizer. Sizes are em sizes in pixels (like a CSS
-// font-size); bitmaps are cached per eighth of a pixel of size.
+// font-size); bitmaps are cached per eighth of a pixel of size. Like the rest of the engine it
+// is used from the one game thread (its caches change on lookups).
 namespace engine::render {
 
 struct VerticalMetrics {

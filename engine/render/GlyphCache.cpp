@@ -5,7 +5,9 @@
 namespace engine::render {
 namespace {
 
-std::uint64_t keyOf(std::uint32_t glyph, std::uint32_t sizeKey) { return (std::uint64_t(sizeKey) << 32) | glyph; }
+std::uint64_t keyOf(std::uint32_t glyph, std::uint32_t sizeKey) {
+  return (std::uint64_t(sizeKey) << 32) | glyph;
+}
 
 }  // namespace
 

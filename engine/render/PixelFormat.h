@@ -58,7 +58,9 @@ constexpr std::uint32_t premultiply(Rgba8 c) {
 constexpr Rgba8 unpremultiply(std::uint32_t p) {
   const std::uint32_t a = alpha(p);
   if (a == 0) return {};
-  auto channel = [a](std::uint32_t v) { return std::uint8_t(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a)); };
+  auto channel = [a](std::uint32_t v) {
+    return std::uint8_t(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+  };
   return {channel(p & 0xFF), channel((p >> 8) & 0xFF), channel((p >> 16) & 0xFF), std::uint8_t(a)};
 }
 

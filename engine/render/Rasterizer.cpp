@@ -129,7 +129,8 @@ void Rasterizer::fill(const DrawList& list, std::size_t index, Framebuffer& targ
 // Glyphs under a plain scale and translation are copied onto the pixel grid at whole-pixel
 // pen positions, which keeps small text crisp. Under rotation or shear each glyph bitmap is
 // drawn as a textured quad through the coverage rasterizer instead.
-void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target, const PixelRect& window) {
+void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffer& target,
+                        const PixelRect& window) {
   const Transform2D& m = cmd.transform;
   const float scale = m.uniformScale();
   const float size = cmd.fontSize * scale;
@@ -141,8 +142,8 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
     if (!g.font) continue;
     if (onGrid) {
       const Point pen = m.apply(g.pen);
-      if (pen.y + reach < float(window.y0) || pen.y - reach > float(window.y1) || pen.x + reach < float(window.x0) ||
-          pen.x - reach > float(window.x1)) {
+      if (pen.y + reach < float(window.y0) || pen.y - reach > float(window.y1) ||
+          pen.x + reach < float(window.x0) || pen.x - reach > float(window.x1)) {
         continue;
       }
     }
@@ -154,9 +155,9 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
       const int left = roundToInt(pen.x) + bitmap.left, top = roundToInt(pen.y) + bitmap.top;
       const PixelRect box = PixelRect{left, top, left + bitmap.width, top + bitmap.height}.intersect(window);
       if (box.empty()) continue;
-      blend::solidMaskedRows(target.row(box.y0), target.width(), bitmap.pixels + (box.y0 - top) * bitmap.width,
-                             bitmap.width, bitmap.inked + 2 * (box.y0 - top), box.x0 - left, box.x1 - left, left,
-                             box.height(), color);
+      blend::solidMaskedRows(
+          target.row(box.y0), target.width(), bitmap.pixels + (box.y0 - top) * bitmap.width, bitmap.width,
+          bitmap.inked + 2 * (box.y0 - top), box.x0 - left, box.x1 - left, left, box.height(), color);
       continue;
     }
     const Transform2D texelToDevice = m * Transform2D::translation(g.pen.x, g.pen.y) *
@@ -164,8 +165,8 @@ void Rasterizer::glyphs(const DrawList& list, const DrawCommand& cmd, Framebuffe
                                       Transform2D::translation(float(bitmap.left), float(bitmap.top));
     const Transform2D deviceToTexel = texelToDevice.inverse();
     const float w = float(bitmap.width), h = float(bitmap.height);
-    const Point quad[4] = {texelToDevice.apply({0, 0}), texelToDevice.apply({w, 0}), texelToDevice.apply({w, h}),
-                           texelToDevice.apply({0, h})};
+    const Point quad[4] = {texelToDevice.apply({0, 0}), texelToDevice.apply({w, 0}),
+                           texelToDevice.apply({w, h}), texelToDevice.apply({0, h})};
     coverage_.begin(window);
     for (int i = 0; i < 4; ++i) coverage_.addLine(quad[i], quad[(i + 1) % 4]);
     shadeCoverage(FillRule::NonZero, target, false, [&](std::uint32_t* out, int n, int x, int y) {

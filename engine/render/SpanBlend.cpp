@@ -66,7 +66,8 @@ CRUNCHPUP_INLINE void scaleBy(Lanes& v, const std::uint8_t* coverage) {
 CRUNCHPUP_INLINE void overAt(std::uint32_t* d, const Lanes& src) {
   Lanes dst;
   load(dst, d);
-  Lanes keep = 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  Lanes keep =
+      255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
   keep *= dst;
   div255(keep);
   store(d, src + keep);
@@ -78,8 +79,8 @@ CRUNCHPUP_INLINE void overAt(std::uint32_t* d, const Lanes& src) {
 // written: where it overlaps the group before, it writes the very values that group wrote.
 // Spans shorter than four pixels go one pixel at a time through one(d, s, c).
 template <class Four, class One>
-CRUNCHPUP_INLINE void blendRun(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage, int n,
-                               Four four, One one) {
+CRUNCHPUP_INLINE void blendRun(std::uint32_t* dst, const std::uint32_t* src, const std::uint8_t* coverage,
+                               int n, Four four, One one) {
   if (n < kPixels) {
     for (int i = 0; i < n; ++i) one(dst[i], src ? src[i] : 0u, coverage ? coverage[i] : std::uint8_t(0));
     return;
@@ -91,7 +92,8 @@ CRUNCHPUP_INLINE void blendRun(std::uint32_t* dst, const std::uint32_t* src, con
     std::memcpy(tail, dst + last, sizeof tail);
     four(tail, src ? src + last : src, coverage ? coverage + last : coverage);
   }
-  for (int i = 0; i + kPixels <= n; i += kPixels) four(dst + i, src ? src + i : src, coverage ? coverage + i : coverage);
+  for (int i = 0; i + kPixels <= n; i += kPixels)
+    four(dst + i, src ? src + i : src, coverage ? coverage + i : coverage);
   if (ragged) std::memcpy(dst + last, tail, sizeof tail);
 }
 
@@ -152,8 +154,8 @@ void solidMaskedRows(std::uint32_t* dst, int dstStride, const std::uint8_t* mask
   for (int r = 0; r < rows; ++r) {
     const int first = std::max(from, int(inked[2 * r])), end = std::min(to, int(inked[2 * r + 1]));
     if (first < end) {
-      maskedSpan(dst + std::ptrdiff_t(r) * dstStride + left + first, mask + std::ptrdiff_t(r) * maskStride + first,
-                 end - first, src, s);
+      maskedSpan(dst + std::ptrdiff_t(r) * dstStride + left + first,
+                 mask + std::ptrdiff_t(r) * maskStride + first, end - first, src, s);
     }
   }
 }
@@ -171,7 +173,9 @@ void colors(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t c
         }
         overAt(d, v);
       },
-      [&](std::uint32_t& d, std::uint32_t s, std::uint8_t) { d = pixel::over(pixel::scale(s, coverage), d); });
+      [&](std::uint32_t& d, std::uint32_t s, std::uint8_t) {
+        d = pixel::over(pixel::scale(s, coverage), d);
+      });
 }
 
 CRUNCHPUP_SIMD_CLONES

@@ -15,7 +15,8 @@ struct Premultiplied {
 
 Premultiplied premultiplied(const Color& c) {
   const float a = std::clamp(c.a, 0.0f, 1.0f);
-  return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a, a};
+  return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a,
+          a};
 }
 
 // The texel up and left of a sample point and the weights (0..256) of its right and lower
@@ -53,7 +54,8 @@ void GradientTable::build(std::span<const GradientStop> stops, float opacity) {
     if (j + 1 < stops.size() && t > stops[j].offset) {
       const Premultiplied next = premultiplied(stops[j + 1].color);
       const float f = (t - stops[j].offset) / (stops[j + 1].offset - stops[j].offset);
-      c = {c.r + (next.r - c.r) * f, c.g + (next.g - c.g) * f, c.b + (next.b - c.b) * f, c.a + (next.a - c.a) * f};
+      c = {c.r + (next.r - c.r) * f, c.g + (next.g - c.g) * f, c.b + (next.b - c.b) * f,
+           c.a + (next.a - c.a) * f};
     }
     const std::uint32_t a = pixel::toByte(c.a * opacity);
     auto channel = [&](float v) { return std::min(a, pixel::toByte(v * opacity)); };

@@ -118,7 +118,8 @@ float StrokeOutliner::join(Point vertex, Point fromNormal, Point toNormal, float
 }
 
 void StrokeOutliner::cap(Point end, Point normal, ContourBuffer& out) const {
-  flatten::arc(out, {}, end, halfWidth_, halfWidth_, std::atan2(normal.y, normal.x), -kPi, flatten::ArcFit::OnCurve);
+  flatten::arc(out, {}, end, halfWidth_, halfWidth_, std::atan2(normal.y, normal.x), -kPi,
+               flatten::ArcFit::OnCurve);
 }
 
 }  // namespace engine::render

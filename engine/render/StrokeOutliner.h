@@ -24,7 +24,8 @@ class StrokeOutliner {
  private:
   void side(std::span<const Point> points, bool closed, bool reverse, ContourBuffer& out) const;
   // Returns how much of the outgoing segment's inner offset edge the join used up.
-  float join(Point vertex, Point fromNormal, Point toNormal, float inRoom, float outRoom, ContourBuffer& out) const;
+  float join(Point vertex, Point fromNormal, Point toNormal, float inRoom, float outRoom,
+             ContourBuffer& out) const;
   void cap(Point end, Point normal, ContourBuffer& out) const;
 
   std::vector<Point> normals_;  // unit left normal of each segment

@@ -106,7 +106,8 @@ TextMetrics TextRenderer::measure(std::string_view text, const TextStyle& style,
   return layout(text, style, maxWidth);
 }
 
-TextMetrics TextRenderer::draw(DrawList& list, std::string_view text, const Rect& box, const TextStyle& style) {
+TextMetrics TextRenderer::draw(DrawList& list, std::string_view text, const Rect& box,
+                               const TextStyle& style) {
   const float maxWidth = style.wrap ? box.width : std::numeric_limits<float>::infinity();
   const TextMetrics metrics = layout(text, style, maxWidth);
   if (metrics.lines == 0) return metrics;

@@ -10,8 +10,10 @@
 
 // Sets UTF-8 text with a font list: lines broken at spaces (and anywhere between CJK
 // characters) to fit a width, explicit '\n' breaks, alignment in a box, and measuring
-// without drawing. Drawing records one glyph run into a DrawList. Its buffers are reused, so
-// text set every frame allocates nothing once warm.
+// without drawing. Each line takes size * lineHeight of height, with the primary font's
+// ascent-to-descent box centred in it, so a one-line box of that height centres its text.
+// Drawing records one glyph run into a DrawList. Its buffers are reused, so text set every
+// frame allocates nothing once warm.
 namespace engine::render {
 
 class DrawList;

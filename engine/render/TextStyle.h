@@ -8,7 +8,7 @@ enum class HorizontalAlign : unsigned char { Left, Center, Right };
 enum class VerticalAlign : unsigned char { Top, Middle, Bottom };
 
 struct TextStyle {
-  float size = 16;  // em size in pixels
+  float size = 16;                     // em size in pixels
   Color color = Color::hex(0x3B3330);  // the dark warm grey of the game's text
   HorizontalAlign align = HorizontalAlign::Left;
   VerticalAlign verticalAlign = VerticalAlign::Top;

@@ -28,7 +28,7 @@ struct Transform2D {
   bool isTranslateScale() const;
 
   friend constexpr Transform2D operator*(const Transform2D& l, const Transform2D& r) {
-    return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b, l.a * r.c + l.c * r.d,
+    return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b,       l.a * r.c + l.c * r.d,
             l.b * r.c + l.d * r.d, l.a * r.e + l.c * r.f + l.e, l.b * r.e + l.d * r.f + l.f};
   }
   friend constexpr bool operator==(const Transform2D&, const Transform2D&) = default;

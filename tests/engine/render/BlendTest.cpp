@@ -28,11 +28,11 @@ Color expectedOver(const Color& d, const Color& s, float opacity) {
 
 TEST(Blend, SourceOverMatchesTheFormula) {
   const BlendCase cases[] = {
-      {{0, 0, 1, 1}, {1, 0, 0, 1}, 1},          // opaque replaces
-      {{0, 0, 1, 1}, {1, 0, 0, 0.5f}, 1},       // half over opaque
-      {{0, 1, 0, 0.5f}, {1, 0, 0, 0.5f}, 1},    // half over half
+      {{0, 0, 1, 1}, {1, 0, 0, 1}, 1},            // opaque replaces
+      {{0, 0, 1, 1}, {1, 0, 0, 0.5f}, 1},         // half over opaque
+      {{0, 1, 0, 0.5f}, {1, 0, 0, 0.5f}, 1},      // half over half
       {{0, 0, 0, 0}, {0.2f, 0.6f, 1, 0.25f}, 1},  // over nothing keeps its colour
-      {{1, 1, 1, 1}, {0, 0, 0, 1}, 0.25f},      // opacity scales the source
+      {{1, 1, 1, 1}, {0, 0, 0, 1}, 0.25f},        // opacity scales the source
       {{0.9f, 0.8f, 0.7f, 1}, {0.1f, 0.3f, 0.5f, 0.8f}, 0.5f},
       {{0.3f, 0.3f, 0.3f, 0.2f}, {1, 1, 1, 0}, 1},  // transparent source changes nothing
   };
@@ -60,19 +60,22 @@ TEST(Blend, SpanLoopsMatchThePerPixelFormulaAtEveryLength) {
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
   auto premultiplied = [&] {
     const std::uint32_t a = next() >> 24;
-    return pixel::pack(pixel::mul255((next() >> 24), a), pixel::mul255((next() >> 24), a), pixel::mul255((next() >> 24), a), a);
+    return pixel::pack(pixel::mul255((next() >> 24), a), pixel::mul255((next() >> 24), a),
+                       pixel::mul255((next() >> 24), a), a);
   };
   for (int n = 0; n <= 13; ++n) {
     std::vector<std::uint32_t> dst(std::size_t(n) + 2), src(std::size_t(n) + 2);
     std::vector<std::uint8_t> cov(std::size_t(n) + 2);
-    for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = premultiplied(), src[i] = premultiplied(), cov[i] = std::uint8_t(next() >> 24);
+    for (std::size_t i = 0; i < dst.size(); ++i)
+      dst[i] = premultiplied(), src[i] = premultiplied(), cov[i] = std::uint8_t(next() >> 24);
     const std::uint32_t color = premultiplied(), k = next() >> 24;
     struct Case {
       const char* name;
       std::function<void(std::uint32_t*)> run;
       std::function<std::uint32_t(std::size_t, std::uint32_t)> expect;
     } cases[] = {
-        {"solid", [&](std::uint32_t* d) { blend::solid(d, n, color); }, [&](std::size_t, std::uint32_t d) { return pixel::over(color, d); }},
+        {"solid", [&](std::uint32_t* d) { blend::solid(d, n, color); },
+         [&](std::size_t, std::uint32_t d) { return pixel::over(color, d); }},
         {"solidMasked", [&](std::uint32_t* d) { blend::solidMasked(d, cov.data() + 1, n, color); },
          [&](std::size_t i, std::uint32_t d) { return pixel::over(pixel::scale(color, cov[i]), d); }},
         {"colors", [&](std::uint32_t* d) { blend::colors(d, src.data() + 1, n, k); },
@@ -85,7 +88,8 @@ TEST(Blend, SpanLoopsMatchThePerPixelFormulaAtEveryLength) {
       c.run(out.data() + 1);  // an offset start, and guards on both sides
       EXPECT_EQ(out.front(), dst.front()) << c.name << " wrote before the span, n=" << n;
       EXPECT_EQ(out.back(), dst.back()) << c.name << " wrote past the span, n=" << n;
-      for (std::size_t i = 1; i <= std::size_t(n); ++i) EXPECT_EQ(out[i], c.expect(i, dst[i])) << c.name << " n=" << n << " i=" << i;
+      for (std::size_t i = 1; i <= std::size_t(n); ++i)
+        EXPECT_EQ(out[i], c.expect(i, dst[i])) << c.name << " n=" << n << " i=" << i;
     }
   }
 }

@@ -42,8 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{"HalfPixelWideTriangle", {{4.0f, 2.0f}, {4.5f, 2.0f}, {4.25f, 21.0f}}},
         PolygonCase{"SteepSliver", {{10.1f, 1.0f}, {10.4f, 1.0f}, {13.9f, 22.5f}}},
         PolygonCase{"RotatedSquare", {{12.0f, 1.5f}, {22.5f, 12.0f}, {12.0f, 22.5f}, {1.5f, 12.0f}}},
-        PolygonCase{"ConcaveArrow", {{2.2f, 10.0f}, {14.0f, 2.5f}, {14.0f, 7.3f}, {21.7f, 7.3f},
-                                     {21.7f, 13.1f}, {14.0f, 13.1f}, {14.0f, 19.6f}}},
+        PolygonCase{"ConcaveArrow",
+                    {{2.2f, 10.0f},
+                     {14.0f, 2.5f},
+                     {14.0f, 7.3f},
+                     {21.7f, 7.3f},
+                     {21.7f, 13.1f},
+                     {14.0f, 13.1f},
+                     {14.0f, 19.6f}}},
         PolygonCase{"ReachesPastTheFrame", {{-30.0f, -4.5f}, {40.0f, 5.25f}, {10.5f, 60.0f}}},
         PolygonCase{"ClockwiseAndTiny", {{8.2f, 8.2f}, {8.2f, 8.6f}, {8.9f, 8.4f}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -101,7 +107,8 @@ TEST(Coverage, FillRulesDifferOnlyWhereWindingIsEven) {
     star.push_back({20 + 18 * std::cos(a), 20 + 18 * std::sin(a)});
   }
   // Two nested squares wound the same way.
-  const std::vector<Point> nested[] = {{{2, 2}, {38, 2}, {38, 38}, {2, 38}}, {{12, 12}, {28, 12}, {28, 28}, {12, 28}}};
+  const std::vector<Point> nested[] = {{{2, 2}, {38, 2}, {38, 38}, {2, 38}},
+                                       {{12, 12}, {28, 12}, {28, 28}, {12, 28}}};
   struct Case {
     FillRule rule;
     bool centreFilled;
@@ -156,21 +163,62 @@ TEST(Coverage, ExtremeGeometryNeverBreaksTheFrame) {
     std::function<void(DrawList&)> draw;
     float expectedCoverage;  // of the 16 x 16 frame
   } cases[] = {
-      {"huge rectangle covers everything", [](DrawList& l) { l.fillRect({-1e30f, -1e30f, 2e30f, 2e30f}, kWhite); }, 256},
-      {"huge circle covers everything", [](DrawList& l) { l.fillCircle({8, 8}, 1e9f, kWhite); }, 256},
-      {"NaN point", [&](DrawList& l) { l.fillPolygon(std::vector<Point>{{1, 1}, {nan, 5}, {9, 9}}, kWhite); }, 0},
-      {"infinite radius", [&](DrawList& l) { l.fillCircle({8, 8}, inf, kWhite); }, 0},
-      {"NaN transform", [&](DrawList& l) { l.scale(nan, 1); l.fillRect({0, 0, 4, 4}, kWhite); }, 0},
-      {"zero-size rectangle", [](DrawList& l) { l.fillRect({3, 3, 0, 5}, kWhite); }, 0},
-      {"negative size is the same rectangle", [](DrawList& l) { l.fillRect({6, 6, -4, -2}, kWhite); }, 8},
-      {"zero-width stroke", [](DrawList& l) { const Point p[] = {{1, 1}, {9, 9}}; l.strokePolyline(p, 0, kWhite); }, 0},
+      {"huge rectangle covers everything",
+       [](DrawList& l) {
+         l.fillRect({-1e30f, -1e30f, 2e30f, 2e30f}, kWhite);
+       },
+       256},
+      {"huge circle covers everything",
+       [](DrawList& l) {
+         l.fillCircle({8, 8}, 1e9f, kWhite);
+       },
+       256},
+      {"NaN point",
+       [&](DrawList& l) {
+         l.fillPolygon(std::vector<Point>{{1, 1}, {nan, 5}, {9, 9}}, kWhite);
+       },
+       0},
+      {"infinite radius",
+       [&](DrawList& l) {
+         l.fillCircle({8, 8}, inf, kWhite);
+       },
+       0},
+      {"NaN transform",
+       [&](DrawList& l) {
+         l.scale(nan, 1);
+         l.fillRect({0, 0, 4, 4}, kWhite);
+       },
+       0},
+      {"zero-size rectangle",
+       [](DrawList& l) {
+         l.fillRect({3, 3, 0, 5}, kWhite);
+       },
+       0},
+      {"negative size is the same rectangle",
+       [](DrawList& l) {
+         l.fillRect({6, 6, -4, -2}, kWhite);
+       },
+       8},
+      {"zero-width stroke",
+       [](DrawList& l) {
+         const Point p[] = {{1, 1}, {9, 9}};
+         l.strokePolyline(p, 0, kWhite);
+       },
+       0},
       {"empty polyline", [](DrawList& l) { l.strokePolyline({}, 3, kWhite); }, 0},
-      {"NaN clip", [&](DrawList& l) { l.pushClipRect({nan, 0, 5, 5}); l.fillRect({0, 0, 16, 16}, kWhite); }, 0},
-      {"singular image transform", [](DrawList& l) {
+      {"NaN clip",
+       [&](DrawList& l) {
+         l.pushClipRect({nan, 0, 5, 5});
+         l.fillRect({0, 0, 16, 16}, kWhite);
+       },
+       0},
+      {"singular image transform",
+       [](DrawList& l) {
          static const std::vector<std::uint8_t> texel(4, 255);
          static const Image image(1, 1, texel);
          l.drawImage(image, Transform2D::scaling(0, 5));
-       }, 0},
+       },
+       0},
   };
   for (const Case& c : cases) {
     DrawList list;

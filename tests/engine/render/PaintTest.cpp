@@ -31,8 +31,12 @@ TEST(Gradient, EndsAndMiddleFollowTheStops) {
       {"three stops", threeStops, {}, {255, 0, 0, 255}, {0, 170, 85, 255}, {0, 0, 255, 255}},
       {"fade", fade, {}, {255, 0, 0, 1}, {255, 0, 0, 128}, {255, 0, 0, 255}},
       // Rotated a quarter turn: the gradient runs down the frame.
-      {"rotated", twoStops, Transform2D::translation(100, 0) * Transform2D::rotation(3.14159265f / 2),
-       {255, 0, 0, 255}, {128, 0, 127, 255}, {0, 0, 255, 255}},
+      {"rotated",
+       twoStops,
+       Transform2D::translation(100, 0) * Transform2D::rotation(3.14159265f / 2),
+       {255, 0, 0, 255},
+       {128, 0, 127, 255},
+       {0, 0, 255, 255}},
   };
   for (const Case& c : cases) {
     DrawList list;
@@ -59,8 +63,8 @@ TEST(Gradient, PadsBeyondItsEnds) {
 }
 
 Image checker2x2() {
-  const std::vector<std::uint8_t> texels = {255, 0, 0, 255, 0, 255, 0, 255,  //
-                                            0, 0, 255, 255, 255, 255, 255, 0};
+  const std::vector<std::uint8_t> texels = {255, 0, 0,   255, 0,   255, 0,   255,  //
+                                            0,   0, 255, 255, 255, 255, 255, 0};
   return Image(2, 2, texels);
 }
 
@@ -86,7 +90,8 @@ TEST(ImagePaint, TransformedImageCoversItsQuadWithOpacity) {
   const Image image(4, 4, white);
   DrawList list;
   list.pushOpacity(0.5f);
-  list.drawImage(image, Transform2D::translation(20, 2) * Transform2D::rotation(0.7853982f) * Transform2D::scaling(5, 5));
+  list.drawImage(image, Transform2D::translation(20, 2) * Transform2D::rotation(0.7853982f) *
+                            Transform2D::scaling(5, 5));
   const Framebuffer frame = test::render(list, 40, 40);
   // A 20 x 20 square turned 45 degrees: area 400 at half opacity.
   EXPECT_NEAR(test::totalCoverage(frame), 200.0f, 2.0f);

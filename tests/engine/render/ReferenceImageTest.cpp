@@ -22,7 +22,8 @@ constexpr float kPi = 3.14159265358979f;
 void shapesScene(DrawList& list, const FontList&) {
   const GradientStop sky[] = {{0, Color::hex(0xFFF4E0)}, {1, Color::hex(0xF6D7B0)}};
   list.fillRect({0, 0, 160, 120}, Paint::linearGradient({0, 0}, {0, 120}, sky));
-  const GradientStop mat[] = {{0, Color::hex(0x7FD6B5)}, {0.5f, Color::hex(0x5CC29E)}, {1, Color::hex(0x3FA07F)}};
+  const GradientStop mat[] = {
+      {0, Color::hex(0x7FD6B5)}, {0.5f, Color::hex(0x5CC29E)}, {1, Color::hex(0x3FA07F)}};
   list.fillRoundedRect({12, 78, 136, 22}, 10, Paint::linearGradient({12, 0}, {148, 0}, mat));
   // A puppet-like body: ellipse, head, ear, rotated under a transform.
   list.pushTransform(Transform2D::translation(70, 62) * Transform2D::rotation(-0.25f));
@@ -52,7 +53,8 @@ void shapesScene(DrawList& list, const FontList&) {
   list.popClipRect();
   list.popOpacity();
   // A tiny image, scaled up with bilinear filtering.
-  const std::vector<std::uint8_t> texels = {255, 80, 80, 255, 80, 80, 255, 255, 80, 200, 80, 255, 255, 255, 255, 0};
+  const std::vector<std::uint8_t> texels = {255, 80,  80, 255, 80,  80,  255, 255,
+                                            80,  200, 80, 255, 255, 255, 255, 0};
   static const Image image(2, 2, texels);
   list.drawImage(image, Rect{128, 92, 24, 24});
 }
@@ -71,7 +73,8 @@ void textScene(DrawList& list, const FontList& fonts) {
   jp.size = 16;
   jp.color = Color::hex(0xC0392B);
   jp.align = HorizontalAlign::Right;
-  text.draw(list, "\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81", {150, 44, 82, 40}, jp);
+  text.draw(list, "\xE8\x85\xB9\xE7\xAD\x8B\xE3\x81\x8C\xE3\x82\x93\xE3\x81\xB0\xE3\x82\x8C\xEF\xBC\x81",
+            {150, 44, 82, 40}, jp);
   list.pushTransform(Transform2D::translation(40, 112) * Transform2D::rotation(-0.2f));
   TextStyle tilted;
   tilted.size = 14;
@@ -96,7 +99,8 @@ TEST_P(ReferenceImage, MatchesTheCommittedPicture) {
   DrawList list;
   scene.build(list, fonts);
   const Framebuffer frame = test::render(list, scene.width, scene.height);
-  const std::string path = std::string(CRUNCHPUP_SOURCE_DIR) + "/tests/engine/render/reference/" + scene.name + ".png";
+  const std::string path =
+      std::string(CRUNCHPUP_SOURCE_DIR) + "/tests/engine/render/reference/" + scene.name + ".png";
   if (const char* update = std::getenv("CRUNCHPUP_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     ASSERT_TRUE(writePng(frame, path));
     GTEST_SKIP() << "rewrote " << path;
@@ -112,7 +116,8 @@ TEST_P(ReferenceImage, MatchesTheCommittedPicture) {
   for (int y = 0; y < frame.height(); ++y) {
     for (int x = 0; x < frame.width(); ++x) {
       const Rgba8 a = frame.pixel(x, y), b = reference.pixels[std::size_t(y * frame.width() + x)];
-      const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+      const int d =
+          std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
       total += d;
       far += d > 24;
     }
@@ -122,7 +127,8 @@ TEST_P(ReferenceImage, MatchesTheCommittedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ReferenceImage,
-                         ::testing::Values(Scene{"shapes", 160, 120, shapesScene}, Scene{"text", 240, 120, textScene}),
+                         ::testing::Values(Scene{"shapes", 160, 120, shapesScene},
+                                           Scene{"text", 240, 120, textScene}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,10 +60,14 @@ float pixelArea(const std::vector<Point>& polygon, int x, int y) {
     return [cy](Point a, Point b) { return Point{a.x + (b.x - a.x) * (cy - a.y) / (b.y - a.y), cy}; };
   };
   std::vector<Point> p = polygon;
-  p = clipBy(p, [&](Point q) { return q.x >= x0; }, atX(x0));
-  p = clipBy(p, [&](Point q) { return q.x <= x1; }, atX(x1));
-  p = clipBy(p, [&](Point q) { return q.y >= y0; }, atY(y0));
-  p = clipBy(p, [&](Point q) { return q.y <= y1; }, atY(y1));
+  p = clipBy(
+      p, [&](Point q) { return q.x >= x0; }, atX(x0));
+  p = clipBy(
+      p, [&](Point q) { return q.x <= x1; }, atX(x1));
+  p = clipBy(
+      p, [&](Point q) { return q.y >= y0; }, atY(y0));
+  p = clipBy(
+      p, [&](Point q) { return q.y <= y1; }, atY(y1));
   double area = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const Point a = p[i], b = p[(i + 1) % p.size()];

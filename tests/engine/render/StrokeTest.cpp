@@ -29,7 +29,8 @@ float referenceCoverage(const std::vector<Point>& pts, bool closed, float halfWi
       const Point p{float(x) + (float(sx) + 0.5f) / kSamples, float(y) + (float(sy) + 0.5f) / kSamples};
       float best = INFINITY;
       const std::size_t segments = closed ? pts.size() : pts.size() - 1;
-      for (std::size_t i = 0; i < segments; ++i) best = std::min(best, distanceToSegment(p, pts[i], pts[(i + 1) % pts.size()]));
+      for (std::size_t i = 0; i < segments; ++i)
+        best = std::min(best, distanceToSegment(p, pts[i], pts[(i + 1) % pts.size()]));
       if (pts.size() == 1) best = distanceToSegment(p, pts[0], pts[0]);
       inside += best <= halfWidth;
     }
@@ -55,7 +56,8 @@ TEST_P(StrokeShape, MatchesThePointsWithinHalfTheWidth) {
   int worstX = 0, worstY = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
-      const float err = std::fabs(test::coverageAt(frame, x, y) - referenceCoverage(c.points, c.closed, c.width / 2, x, y));
+      const float err =
+          std::fabs(test::coverageAt(frame, x, y) - referenceCoverage(c.points, c.closed, c.width / 2, x, y));
       if (err > worst) worst = err, worstX = x, worstY = y;
     }
   }
@@ -64,14 +66,15 @@ TEST_P(StrokeShape, MatchesThePointsWithinHalfTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Polylines, StrokeShape,
-    ::testing::Values(StrokeCase{"Straight", {{6.3f, 10.5f}, {40.2f, 14.1f}}, 6, false},
-                      StrokeCase{"RightAngle", {{6, 6}, {36.5f, 6.5f}, {36.5f, 40}}, 8, false},
-                      StrokeCase{"HairpinTurn", {{4, 20}, {42, 24}, {6, 28}}, 5, false},
-                      StrokeCase{"ShortSegmentsWideStroke", {{14, 14}, {16, 15}, {17, 17}, {16, 19}, {30, 30}}, 12, false},
-                      StrokeCase{"ZigZagBothWays", {{4, 40}, {14, 8}, {24, 40}, {34, 8}, {44, 40}}, 3.5f, false},
-                      StrokeCase{"ClosedTriangle", {{8, 8}, {40, 12}, {20, 40}}, 5, true},
-                      StrokeCase{"Hairline", {{3, 3}, {45, 31}}, 0.5f, false},
-                      StrokeCase{"Dot", {{24.3f, 23.6f}}, 9, false}),
+    ::testing::Values(
+        StrokeCase{"Straight", {{6.3f, 10.5f}, {40.2f, 14.1f}}, 6, false},
+        StrokeCase{"RightAngle", {{6, 6}, {36.5f, 6.5f}, {36.5f, 40}}, 8, false},
+        StrokeCase{"HairpinTurn", {{4, 20}, {42, 24}, {6, 28}}, 5, false},
+        StrokeCase{"ShortSegmentsWideStroke", {{14, 14}, {16, 15}, {17, 17}, {16, 19}, {30, 30}}, 12, false},
+        StrokeCase{"ZigZagBothWays", {{4, 40}, {14, 8}, {24, 40}, {34, 8}, {44, 40}}, 3.5f, false},
+        StrokeCase{"ClosedTriangle", {{8, 8}, {40, 12}, {20, 40}}, 5, true},
+        StrokeCase{"Hairline", {{3, 3}, {45, 31}}, 0.5f, false},
+        StrokeCase{"Dot", {{24.3f, 23.6f}}, 9, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stroke, RoundCapsReachExactlyHalfTheWidthBeyondTheEnds) {
@@ -106,13 +109,17 @@ TEST(Stroke, WidthScalesWithTheTransform) {
 
 TEST(Stroke, ClosedPathFromCurvesIsARing) {
   Path ring;
-  ring.moveTo({30, 10}).cubicTo({41, 10}, {50, 19}, {50, 30}).cubicTo({50, 41}, {41, 50}, {30, 50})
-      .cubicTo({19, 50}, {10, 41}, {10, 30}).cubicTo({10, 19}, {19, 10}, {30, 10}).close();
+  ring.moveTo({30, 10})
+      .cubicTo({41, 10}, {50, 19}, {50, 30})
+      .cubicTo({50, 41}, {41, 50}, {30, 50})
+      .cubicTo({19, 50}, {10, 41}, {10, 30})
+      .cubicTo({10, 19}, {19, 10}, {30, 10})
+      .close();
   DrawList list;
   list.strokePath(ring, 4, Color{1, 1, 1, 1});
   const Framebuffer frame = test::render(list, 60, 60);
-  EXPECT_EQ(frame.pixel(30, 30).a, 0);   // hole
-  EXPECT_EQ(frame.pixel(30, 10).a, 255); // on the ring
+  EXPECT_EQ(frame.pixel(30, 30).a, 0);    // hole
+  EXPECT_EQ(frame.pixel(30, 10).a, 255);  // on the ring
   EXPECT_EQ(frame.pixel(10, 30).a, 255);
   EXPECT_NEAR(test::totalCoverage(frame), 2 * kPi * 20 * 4, 0.02f * 2 * kPi * 20 * 4);
 }

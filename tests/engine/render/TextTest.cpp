@@ -89,8 +89,8 @@ TEST(Fonts, MissingFileIsAnErrorNamingIt) {
 
 TEST_F(Text, JapaneseComesFromTheFallbackFont) {
   EXPECT_EQ(fonts_->resolve(U'A').font, &fonts_->at(0));
-  EXPECT_EQ(fonts_->resolve(U'\u3042').font, &fonts_->at(1));  // hiragana a
-  EXPECT_EQ(fonts_->resolve(U'\u8179').font, &fonts_->at(1));  // kanji for belly
+  EXPECT_EQ(fonts_->resolve(U'\u3042').font, &fonts_->at(1));         // hiragana a
+  EXPECT_EQ(fonts_->resolve(U'\u8179').font, &fonts_->at(1));         // kanji for belly
   const FontList::Resolved nowhere = fonts_->resolve(U'\U000E0100');  // no font has it
   EXPECT_EQ(nowhere.font, &fonts_->at(0));
   EXPECT_EQ(nowhere.glyph, fonts_->at(0).glyphIndex(utf8::kReplacement));
@@ -163,8 +163,14 @@ TEST_F(Text, BreaksWhereItMustOrMay) {
 TEST_F(Text, InvalidUtf8DrawsReplacementCharacters) {
   TextStyle style;
   style.size = 20;
-  const TextMetrics bad = text_.measure("a\xFF\xFE" "b", style);
-  const TextMetrics good = text_.measure("a\xEF\xBF\xBD\xEF\xBF\xBD" "b", style);
+  const TextMetrics bad = text_.measure(
+      "a\xFF\xFE"
+      "b",
+      style);
+  const TextMetrics good = text_.measure(
+      "a\xEF\xBF\xBD\xEF\xBF\xBD"
+      "b",
+      style);
   EXPECT_FLOAT_EQ(bad.width, good.width);
   DrawList list;
   text_.draw(list, "\xC3", {0, 0, 40, 40}, style);
