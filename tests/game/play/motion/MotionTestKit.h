@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryKeyValueStore.h"
