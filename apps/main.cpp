@@ -6,13 +6,27 @@
 #include "content/Game.h"
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/store/DataDirectory.h"
+#if CRUNCHPUP_HAS_DESKTOP
+#include "engine/host/desktop/DesktopHost.h"
+#endif
 
+// The window unless --headless is asked for or there is no display to open one on; then the
+// same game, with the same arguments, headless. Saves live in the player's data folder
+// unless --data-dir names another.
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
+#if CRUNCHPUP_HAS_DESKTOP
+  if (!headless) {
+    engine::DesktopHost desktop(setupGame, nullptr);
+    desktop.setDefaultDataDir(engine::defaultDataDirectory());
+    const int code = desktop.run(args);
+    if (code != engine::DesktopHost::kNoDisplay) return code;
+  }
+#else
+  if (!headless) std::fputs("crunchpup: this build has no desktop window (SDL2 was not found); running headless\n", stderr);
+#endif
   engine::HeadlessHost host(setupGame);
-  // Saves live in the player's data folder unless --data-dir names another.
   host.setDefaultDataDir(engine::defaultDataDirectory());
-  if (std::find(args.begin(), args.end(), "--headless") == args.end())
-    std::fputs("crunchpup: there is no desktop window yet; running headless\n", stderr);
   return host.run(args);
 }

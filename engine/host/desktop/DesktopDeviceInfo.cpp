@@ -1,0 +1,55 @@
+#include "engine/host/desktop/DesktopDeviceInfo.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/host/desktop/DesktopWindow.h"
+#include "engine/host/desktop/FrameLayout.h"
+#include "engine/host/desktop/SystemLanguage.h"
+
+namespace engine {
+namespace {
+
+std::int64_t systemMemoryMegabytes() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return DeviceInfo{}.systemMemoryMegabytes;
+  return static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024);
+}
+
+}  // namespace
+
+DesktopDeviceInfo::DesktopDeviceInfo(DeviceInfo& info) : info_(info) {
+  info_.systemLanguage = systemLanguageFromLocale([](const char* name) { return std::getenv(name); });
+  info_.systemMemoryMegabytes = systemMemoryMegabytes();
+}
+
+void DesktopDeviceInfo::update(const DesktopWindow& window, const FrameLayout& layout) {
+  info_.screenWidth = layout.frameWidth();
+  info_.screenHeight = layout.frameHeight();
+  info_.fullScreen = window.fullScreen();
+
+  const int display = window.displayIndex();
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = kFallbackDpi;
+  info_.dpi = dpi * layout.frameScale();
+
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    info_.nativeWidth = mode.w;
+    info_.nativeHeight = mode.h;
+  }
+}
+
+void DesktopDeviceInfo::applyRequests() {
+  if (info_.neverSleep == screenSaverDisabled_) return;
+  screenSaverDisabled_ = info_.neverSleep;
+  if (screenSaverDisabled_)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+}  // namespace engine

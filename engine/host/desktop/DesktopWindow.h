@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/host/desktop/FrameLayout.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::render {
+class Framebuffer;
+}
+
+namespace engine {
+
+// The game's window: resizable, aware of high-density displays, presenting each frame
+// through a streaming texture, paced by vsync where the renderer offers it.
+class DesktopWindow {
+ public:
+  static constexpr const char* kTitle = "Crunch Pup";
+
+  DesktopWindow() = default;
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Starts SDL's video and opens the window; false, with SDL's reason, when there is no
+  // display to open it on.
+  bool open(std::string& error);
+
+  FrameLayout layout() const;
+  bool vsync() const { return vsync_; }
+  bool fullScreen() const;
+  bool minimized() const;
+  // Borderless full screen on the window's display, and back.
+  void toggleFullScreen();
+  // The display the window is on, for its density and native size.
+  int displayIndex() const;
+
+  // Shows `frame`, scaled to fill the window when it is smaller than the drawable area.
+  void present(const render::Framebuffer& frame);
+
+ private:
+  bool ensureTexture(int width, int height);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  bool vsync_ = false;
+  bool video_ = false;
+};
+
+}  // namespace engine
