@@ -78,6 +78,9 @@ inline constexpr LookState kElephantEnter[] = {{"hukkin_honban_2-1_ele_enter", k
 inline constexpr LookState kElephantLoop[] = {{"hukkin_honban_2-1_ele_loop", kBase},
                                               {"game_dog_ke1_honban_2-1_ele_loop", kKe1},
                                               {"game_dog_ke2_honban_2-1_ele_loop", kKe2}};
+inline constexpr LookState kElephantPush[] = {{"hukkin_honban_2-1_ele_push", kBase},
+                                              {"game_dog_ke1_honban_2-1_ele_push", kKe1},
+                                              {"game_dog_ke2_honban_2-1_ele_push", kKe2}};
 inline constexpr LookState kElephantStrongLoop[] = {{"hukkin_honban_2-1_ele_loop_strong", kBase},
                                                     {"game_dog_ke1_ele_loop_strong", kKe1},
                                                     {"game_dog_ke2_ele_loop_strong", kKe2}};

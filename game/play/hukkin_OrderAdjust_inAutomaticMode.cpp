@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "game/play/DogSpriteOrder.h"
+#include "game/play/ScheduleStates.h"
 
 void hukkin_OrderAdjust_inAutomaticMode::awake() {
   animator = node().getComponent<engine::AnimationController>();
@@ -11,10 +12,9 @@ void hukkin_OrderAdjust_inAutomaticMode::awake() {
 void hukkin_OrderAdjust_inAutomaticMode::update() {
   if (!animator) return;
   const std::string_view state = animator->currentStateName();
-  if (state == "hukkin_ele_loop_auto" || state == "hukkin_honban_2-1_ele_transition_auto" ||
-      state == "hukkin_honban_2-1_ele_exhaling_autoMode")
+  if (state == dog::kElephantLoopAuto || state == dog::kElephantTransitionAuto || state == dog::kElephantExhalingAuto)
     spriteOrder_ = DogSpriteOrder::kInFront;
-  else if (state == "hukkin_honban_2-1_ele_loop_strong_auto")
+  else if (state == dog::kElephantStrongLoopAuto)
     spriteOrder_ = DogSpriteOrder::kSucked;
   else
     spriteOrder_ = DogSpriteOrder::kNormal;

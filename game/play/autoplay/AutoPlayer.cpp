@@ -7,6 +7,7 @@
 #include "game/play/DogStates.h"
 #include "game/play/GamePlatform.h"
 #include "game/play/InputManager.h"
+#include "game/play/ScheduleStates.h"
 
 namespace {
 
@@ -16,27 +17,8 @@ constexpr float kGiveUpHolding = 1.0f;
 constexpr float kFastTap = 0.1f;   // eight to ten taps a second, enough for the elephant
 constexpr float kSlowTap = 0.6f;
 
-constexpr dog::LookState kRiseStates[] = {
-    {"hukkin_honban_2-1", dog::kBase},           {"game_dog_ke1_honban_2-1", dog::kKe1},
-    {"game_dog_ke2_honban_2-1", dog::kKe2},      {"game_girl_hukkin_02-1", dog::kBase},
-    {"game_girl_hukkin_02-1_ke1", dog::kKe1},    {"game_girl_hukkin_02-1_ke2", dog::kKe2},
-    {"hukkin_honban_omomi", dog::kBase},         {"hukkin_honban_omomi_ke1", dog::kKe1},
-    {"hukkin_honban_omomi_ke2", dog::kKe2},      {"hukkin_honban_2-1_ele_enter", dog::kBase},
-    {"game_dog_ke1_honban_2-1_ele_enter", dog::kKe1}, {"game_dog_ke2_honban_2-1_ele_enter", dog::kKe2}};
-constexpr dog::LookState kTopStates[] = {
-    {"hukkin_honban_2-2", dog::kBase},        {"game_dog_ke1_honban_2-2", dog::kKe1},
-    {"game_dog_ke2_honban_2-2", dog::kKe2},   {"game_girl_hukkin_03", dog::kBase},
-    {"game_girl_hukkin_03_ke1", dog::kKe1},   {"game_girl_hukkin_03_ke2", dog::kKe2},
-    {"game_girl_hukkin_03_loop", dog::kBase}, {"game_girl_hukkin_03_ke1_loop", dog::kKe1},
-    {"game_girl_hukkin_03_ke2_loop", dog::kKe2}};
-constexpr dog::LookState kTapFastStates[] = {
-    {"hukkin_honban_2-1_ele_loop", dog::kBase},       {"game_dog_ke1_honban_2-1_ele_loop", dog::kKe1},
-    {"game_dog_ke2_honban_2-1_ele_loop", dog::kKe2},  {"hukkin_honban_2-1_ele_push", dog::kBase},
-    {"game_dog_ke1_honban_2-1_ele_push", dog::kKe1},  {"game_dog_ke2_honban_2-1_ele_push", dog::kKe2},
-    {"game_melt_2", dog::kBase}};
 // The ha and bear pause: the girl claps for the bear at a press.
-constexpr dog::LookState kTapSlowlyStates[] = {
-    {"hukkin_ha", dog::kBase},            {"hukkin_ha_ke1", dog::kKe1},            {"hukkin_ha_ke2", dog::kKe2},
+constexpr dog::LookState kBearStart[] = {
     {"game_bear_igaguri_01", dog::kBase}, {"game_bear_igaguri_01_ke1", dog::kKe1}, {"game_bear_igaguri_01_ke2", dog::kKe2}};
 
 }  // namespace
@@ -59,11 +41,14 @@ engine::AnimationController* AutoPlayer::dog() {
 }
 
 AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) const {
-  if (dog::isIn(dog::kStay, state)) return Intent::Rest;
-  if (dog::isIn(kRiseStates, state)) return Intent::Rise;
-  if (dog::isIn(kTopStates, state)) return Intent::LetGoAtTop;
-  if (dog::isIn(kTapFastStates, state)) return Intent::TapFast;
-  if (dog::isIn(kTapSlowlyStates, state)) return Intent::TapSlowly;
+  using dog::isIn;
+  if (isIn(dog::kStay, state)) return Intent::Rest;
+  if (isIn(dog::kRiseRule, state) || isIn(dog::kHeavyRise, state) || isIn(dog::kElephantEnter, state))
+    return Intent::Rise;
+  if (isIn(dog::kTop, state) || isIn(dog::kGirlSitupAny, state)) return Intent::LetGoAtTop;
+  if (isIn(dog::kElephantLoop, state) || isIn(dog::kElephantPush, state) || state == "game_melt_2")
+    return Intent::TapFast;
+  if (isIn(dog::kHa, state) || isIn(kBearStart, state)) return Intent::TapSlowly;
   return Intent::Release;
 }
 
