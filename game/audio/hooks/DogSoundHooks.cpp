@@ -6,6 +6,8 @@
 #include "game/audio/hooks/SoundHookLinks.h"
 
 void sound_hook::playAtButtonPitch(engine::AnimationController& controller, SoundEvent event) {
-  const bool held = controller.world().service<SoundHookLinks>().inputPressed();
+  // Like the input manager itself, a world without one reads the button as up.
+  const SoundHookLinks* links = controller.world().tryService<SoundHookLinks>();
+  const bool held = links && links->inputPressed();
   Sounds::PlayOneShot(event, 1, held ? 1.0f : 1.5f);
 }

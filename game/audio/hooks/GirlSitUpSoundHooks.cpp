@@ -1,13 +1,19 @@
 #include "game/audio/hooks/GirlSitUpSoundHooks.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "game/audio/Sounds.h"
 #include "game/audio/hooks/SoundHookLinks.h"
 
 namespace {
 void tellMonkeyOfSitUp(engine::World& world) {
-  if (engine::Node* monkey = world.find("game_monkey_new_A_1")) world.service<SoundHookLinks>().setMonkeyHukkin(*monkey);
+  engine::Node* monkey = world.find("game_monkey_new_A_1");
+  if (!monkey) return;
+  if (SoundHookLinks* links = world.tryService<SoundHookLinks>())
+    links->setMonkeyHukkin(*monkey);
+  else
+    engine::PlatformLog::warning("No SoundHookLinks in this world: game_monkey_new_A_1 is not told of the sit-up");
 }
 }  // namespace
 

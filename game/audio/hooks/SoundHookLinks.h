@@ -7,6 +7,7 @@ class Node;
 // What a few sound hooks read or poke in subsystems that themselves play sounds (the input
 // manager, the new monkey). Those modules build on the sound registry, so the hooks cannot
 // build on them: the game provides this to the world (world.provide<SoundHookLinks>(...)).
+// Without it the button reads as up and the monkey is not told (with a warning).
 class SoundHookLinks {
  public:
   virtual ~SoundHookLinks() = default;

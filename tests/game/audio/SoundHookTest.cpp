@@ -19,9 +19,9 @@ struct FakeLinks : SoundHookLinks {
 // A sound world whose graphs may name the sound hooks: "idle" (entry), "s" carrying the hook
 // under test, and "t".
 struct HookWorld : SoundWorld {
-  HookWorld() {
+  explicit HookWorld(bool withLinks = true) {
     registerSoundHooks(engine::AnimationSystem::of(world).hooks());
-    world.provide<SoundHookLinks>(&links);
+    if (withLinks) world.provide<SoundHookLinks>(&links);
     reset();
   }
   ~HookWorld() { world.provide<SoundHookLinks>(nullptr); }
@@ -121,16 +121,18 @@ TEST(SoundHooks, TheExtraDogsVoiceIsHigherWhenTheButtonIsReleased) {
     SoundEvent event;
     bool pressed;
     float pitch;
+    bool withLinks = true;
   };
   const Case cases[] = {
       {"hukkin_honban_add_2_se", SoundEvent::dog_add_0, true, 1},
       {"hukkin_honban_add_2_se", SoundEvent::dog_add_0, false, 1.5f},
       {"hukkin_honban_add_3_se", SoundEvent::dog_add_1, true, 1},
       {"hukkin_honban_add_3_se", SoundEvent::dog_add_1, false, 1.5f},
+      {"hukkin_honban_add_2_se", SoundEvent::dog_add_0, true, 1.5f, false},  // no input manager to ask
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.hook) + (c.pressed ? ", held" : ", released"));
-    HookWorld w;
+    SCOPED_TRACE(std::string(c.hook) + (c.pressed ? ", held" : ", released") + (c.withLinks ? "" : ", no links"));
+    HookWorld w(c.withLinks);
     auto& controller = w.controllerWith(c.hook);
     w.links.pressed = c.pressed;
     w.enter(controller);
@@ -163,6 +165,11 @@ TEST(SoundHooks, TheGirlsSitUpTellsTheNewMonkeyOnlyWhenItIsThere) {
       EXPECT_EQ(w.links.monkeys, monkeyThere ? std::vector<engine::Node*>{monkey} : std::vector<engine::Node*>{});
     }
   }
+  HookWorld unlinked(false);
+  unlinked.world.createNode("game_monkey_new_A_1", nullptr, &unlinked.scene);
+  unlinked.enter(unlinked.controllerWith("game_girl_hukkin_03_se"));
+  EXPECT_EQ(unlinked.log.lines,
+            std::vector<std::string>{"No SoundHookLinks in this world: game_monkey_new_A_1 is not told of the sit-up"});
 }
 
 TEST(SoundHooks, TheOttersPuriIsSilentWhileItsSourceNodeIsDeactivated) {

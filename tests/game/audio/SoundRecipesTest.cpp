@@ -6,7 +6,15 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "SoundTestKit.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/audio/AudioClipVariations.h"
+#include "game/audio/RandomizePitch.h"
+#include "game/audio/RandomizeVolume.h"
+#include "game/audio/SoundBankTemplate.h"
 #include "game/audio/SoundEventUse.h"
+#include "game/audio/SoundGroups.h"
 #include "game/audio/synth/RecipeError.h"
 #include "game/audio/synth/RecipeParser.h"
 #include "game/audio/synth/SoundBank.h"
@@ -92,6 +100,63 @@ TEST_F(SoundRecipes, FootstepsFlapsClapsAndVoicesVary) {
     const auto& r = bank->entry(event).recipe;
     EXPECT_TRUE(r.takes > 1 || r.pitchRange || r.volumeRange);
   }
+}
+
+engine::AudioMixer& gameMixer(engine::World& world, bool withUI = true) {
+  auto& mixer = engine::AudioSystem::of(world).createMixer(std::string(SoundGroups::kMixer));
+  mixer.createGroup(std::string(SoundGroups::kWorld));
+  if (withUI) mixer.createGroup(std::string(SoundGroups::kUI));
+  return mixer;
+}
+
+// The template made from the recipes: a source per event, set as its recipe says.
+TEST_F(SoundRecipes, TheTemplateHasASourceForEveryEventAsItsRecipeSays) {
+  sound_test::SoundWorld w(std::vector<sound_test::SourceSpec>{});
+  w.sounds.audioSourceManagerTemplate = soundBankTemplate(bank, &gameMixer(w.world));
+  w.reset();
+  EXPECT_TRUE(w.log.lines.empty()) << w.log.lines.front();
+  for (const auto& entry : bank->entries()) {
+    const auto& r = entry.recipe;
+    SCOPED_TRACE(soundEventName(r.event));
+    engine::AudioSource& source = Sounds::Get(r.event);
+    engine::Node& node = source.node();
+    EXPECT_EQ(node.name(), soundEventName(r.event));
+    EXPECT_EQ(source.clip, entry.clips.front());
+    EXPECT_FLOAT_EQ(source.volume, r.volume);
+    EXPECT_EQ(source.loop, r.loop);
+    ASSERT_NE(source.outputAudioMixerGroup, nullptr);
+    EXPECT_EQ(source.outputAudioMixerGroup->name(), r.group);
+    auto* variations = node.getComponent<AudioClipVariations>();
+    EXPECT_EQ(variations != nullptr, entry.clips.size() > 1);
+    if (variations) {
+      EXPECT_EQ(variations->clips, entry.clips);
+    }
+    auto* pitch = node.getComponent<RandomizePitch>();
+    ASSERT_EQ(pitch != nullptr, r.pitchRange.has_value());
+    if (pitch) {
+      EXPECT_EQ(std::pair(pitch->minPitch, pitch->maxPitch), *r.pitchRange);
+    }
+    auto* volume = node.getComponent<RandomizeVolume>();
+    ASSERT_EQ(volume != nullptr, r.volumeRange.has_value());
+    if (volume) {
+      EXPECT_EQ(std::pair(volume->minVolume, volume->maxVolume), *r.volumeRange);
+    }
+  }
+}
+
+TEST_F(SoundRecipes, TheTemplateNeedsEveryGroupTheRecipesName) {
+  sound_test::SoundWorld w(std::vector<sound_test::SourceSpec>{});
+  w.sounds.audioSourceManagerTemplate = soundBankTemplate(bank, &gameMixer(w.world, false));
+  try {
+    w.reset();
+    ADD_FAILURE() << "built without a UI group";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The mixer \"Game\" has no group \"UI\" for ", 0), 0u) << e.what();
+  }
+  sound_test::SoundWorld unrouted(std::vector<sound_test::SourceSpec>{});
+  unrouted.sounds.audioSourceManagerTemplate = soundBankTemplate(bank, nullptr);
+  unrouted.reset();
+  EXPECT_EQ(Sounds::Get(SoundEvent::menu_select).outputAudioMixerGroup, nullptr) << "no mixer: straight to the output";
 }
 
 std::filesystem::path scratchFolder(const char* name) {

@@ -1,0 +1,34 @@
+#include "content/sound/SoundTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "game/audio/SoundBankTemplate.h"
+#include "game/audio/SoundGroups.h"
+#include "game/audio/synth/SoundBank.h"
+
+namespace {
+// The world's rendered recipes: made once, shared by every copy of the template.
+struct RenderedSounds {
+  std::shared_ptr<const synth::SoundBank> bank;
+};
+}  // namespace
+
+const char* SoundTemplate::folder() { return CRUNCHPUP_CONTENT_DIR "/sound"; }
+
+engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
+  engine::AudioSystem& audio = engine::AudioSystem::of(world);
+  if (engine::AudioMixer* existing = audio.findMixer(SoundGroups::kMixer)) return *existing;
+  engine::AudioMixer& made = audio.createMixer(std::string(SoundGroups::kMixer));
+  for (std::string_view group : SoundGroups::kAll) made.createGroup(std::string(group));
+  return made;
+}
+
+Prefab SoundTemplate::prefab(engine::World& world) {
+  auto* rendered = world.tryService<RenderedSounds>();
+  if (!rendered) rendered = &world.addService<RenderedSounds>(RenderedSounds{synth::SoundBank::load(folder())});
+  return soundBankTemplate(rendered->bank, &mixer(world));
+}

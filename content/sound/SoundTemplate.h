@@ -1,0 +1,20 @@
+#pragma once
+#include "game/audio/Prefab.h"
+
+namespace engine {
+class AudioMixer;
+class World;
+}  // namespace engine
+
+// The game's sound template: the recipes of this folder, rendered once per world, each on a
+// source node routed into the mixer "Game".
+struct SoundTemplate {
+  // The folder the recipes are read from.
+  static const char* folder();
+  // The prefab to give Sounds::audioSourceManagerTemplate. The first call in a world renders
+  // the recipes (throwing synth::RecipeError when one is wrong) and makes the mixer.
+  static Prefab prefab(engine::World& world);
+  // The mixer the sources play into, with its groups World and UI; made on first use, so the
+  // mix snapshots can be added to it.
+  static engine::AudioMixer& mixer(engine::World& world);
+};
