@@ -4,6 +4,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -13,7 +17,57 @@ int ceilPositive(float v) {
   return float(i) < v ? i + 1 : i;
 }
 
+typedef float Floats __attribute__((vector_size(16)));
+typedef std::int32_t Ints __attribute__((vector_size(16)));
+
+// Running sums within four lanes: two shift-and-add steps.
+Floats prefix(Floats v) {
+  const Floats zero{};
+  v += __builtin_shufflevector(v, zero, 4, 0, 1, 2);
+  return v + __builtin_shufflevector(v, zero, 4, 5, 0, 1);
+}
+
+// Coverage 0..255 of four windings, as the low bytes of four ints.
+Ints coverageOf(Floats winding, FillRule rule) {
+  Floats a = (Floats)((Ints)winding & 0x7FFFFFFF);  // |winding|
+  const Floats one = Floats{} + 1.0f;
+  // A bitwise select of the lanes above one: every compiler takes it.
+  auto aboveOneTake = [&](Floats b) {
+    const Ints above = a > one;
+    a = (Floats)(((Ints)a & ~above) | ((Ints)b & above));
+  };
+  if (rule == FillRule::EvenOdd) {
+    a -= 2.0f * __builtin_convertvector(__builtin_convertvector(a * 0.5f, Ints), Floats);  // a >= 0
+    aboveOneTake(2.0f - a);
+  } else {
+    aboveOneTake(one);
+  }
+  return __builtin_convertvector(a * 255.0f + 0.5f, Ints);
+}
+
 }  // namespace
+
+void CoverageAccumulator::sweepBlock(float* cells, std::uint8_t* coverage, float& sum, FillRule rule) {
+  static_assert(kBlock == 8);
+  Floats lo, hi;
+  std::memcpy(&lo, cells, sizeof lo);
+  std::memcpy(&hi, cells + 4, sizeof hi);
+  std::memset(cells, 0, kBlock * sizeof(float));
+  lo = prefix(lo) + sum;
+  hi = prefix(hi) + lo[3];
+  sum = hi[3];
+  const Ints a = coverageOf(lo, rule), b = coverageOf(hi, rule);
+#if defined(__SSE2__)
+  // Narrowing through the packing instructions; generic shuffles go through memory here.
+  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32((__m128i)a, (__m128i)b), _mm_setzero_si128());
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(coverage), bytes);
+#else
+  for (int i = 0; i < 4; ++i) {
+    coverage[i] = std::uint8_t(a[i]);
+    coverage[4 + i] = std::uint8_t(b[i]);
+  }
+#endif
+}
 
 void CoverageAccumulator::reset() {
   std::fill(cells_.begin(), cells_.end(), 0.0f);
@@ -25,8 +79,8 @@ void CoverageAccumulator::begin(const PixelRect& window) {
   if (pending_) reset();  // an earlier shape was never swept
   window_ = window;
   const int w = std::max(0, window.width()), h = std::max(0, window.height());
-  stride_ = w + 2;
-  blocksPerRow_ = (stride_ + kBlock - 1) / kBlock;
+  blocksPerRow_ = (w + 2 + kBlock - 1) / kBlock;
+  stride_ = blocksPerRow_ * kBlock;  // a block never reaches into the next row
   const std::size_t cells = std::size_t(stride_) * std::size_t(h);
   if (cells_.size() < cells) cells_.resize(cells, 0.0f);
   const std::size_t blocks = std::size_t(blocksPerRow_) * std::size_t(h);

@@ -38,13 +38,17 @@ class CoverageAccumulator {
   void addRowSpan(int row, float xFrom, float xTo, float d);
   void reset();
 
+  // The running sum through one block of cells (zeroing them) and their coverage, four cells
+  // at a time in SIMD (16-byte vectors, which every x86-64 and WebAssembly SIMD target has).
+  static void sweepBlock(float* cells, std::uint8_t* coverage, float& sum, FillRule rule);
+
   static std::uint8_t toCoverage(float winding, FillRule rule) {
     float v = std::fabs(winding);
     if (rule == FillRule::EvenOdd) {
       v -= 2.0f * float(int(v * 0.5f));  // v >= 0: truncation is floor
       if (v > 1.0f) v = 2.0f - v;
-    } else if (v > 1.0f) {
-      v = 1.0f;
+    } else {
+      v = std::min(v, 1.0f);
     }
     return std::uint8_t(v * 255.0f + 0.5f);
   }
@@ -61,16 +65,21 @@ class CoverageAccumulator {
 template <class Emit>
 void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
   const int w = window_.width(), h = window_.height();
+  // In locals: every coverage byte stored could alias the vectors' own pointers otherwise,
+  // and the compiler would reload them for each cell.
+  std::uint8_t* const coverage = coverage_.data();
+  const int* const rowMin = rowMin_.data();
+  const int* const rowMax = rowMax_.data();
   int runStart = 0, runEnd = 0, runValue = -2;  // -1: varying coverage, -2: no run
   int y = 0;
   auto flush = [&] {
     if (runValue == -1) {  // edge blocks often start or end outside the shape
-      while (runStart < runEnd && coverage_[std::size_t(runStart)] == 0) ++runStart;
-      while (runEnd > runStart && coverage_[std::size_t(runEnd - 1)] == 0) --runEnd;
+      while (runStart < runEnd && coverage[runStart] == 0) ++runStart;
+      while (runEnd > runStart && coverage[runEnd - 1] == 0) --runEnd;
     }
     if (runValue != -2 && runValue != 0 && runStart < runEnd) {
       emit(y + window_.y0, window_.x0 + runStart, window_.x0 + runEnd,
-           runValue < 0 ? coverage_.data() + runStart : nullptr, std::uint8_t(runValue < 0 ? 0 : runValue));
+           runValue < 0 ? coverage + runStart : nullptr, std::uint8_t(runValue < 0 ? 0 : runValue));
     }
     runValue = -2;
   };
@@ -85,7 +94,7 @@ void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
     runStart = start, runEnd = end, runValue = value;
   };
   for (y = 0; y < h; ++y) {
-    const int lo = rowMin_[std::size_t(y)], hi = rowMax_[std::size_t(y)];
+    const int lo = rowMin[y], hi = rowMax[y];
     if (lo > hi) continue;
     float* cell = cells_.data() + std::size_t(y) * std::size_t(stride_);
     std::uint8_t* dirty = dirty_.data() + std::size_t(y) * std::size_t(blocksPerRow_);
@@ -104,19 +113,7 @@ void CoverageAccumulator::sweep(FillRule rule, Emit&& emit) {
       }
       dirty[block] = 0;
       const int end = std::min(start + kBlock, hi + 1);
-      if (rule == FillRule::NonZero) {
-        for (int x = start; x < end; ++x) {
-          sum += cell[x];
-          cell[x] = 0;
-          coverage_[std::size_t(x)] = toCoverage(sum, FillRule::NonZero);
-        }
-      } else {
-        for (int x = start; x < end; ++x) {
-          sum += cell[x];
-          cell[x] = 0;
-          coverage_[std::size_t(x)] = toCoverage(sum, FillRule::EvenOdd);
-        }
-      }
+      sweepBlock(cell + start, coverage + start, sum, rule);
       push(start, end, -1);
       ++block;
     }
