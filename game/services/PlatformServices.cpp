@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localization/Language.h"
 #include "game/localization/LanguageFromCurrent.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/UILocalizedFont.h"
@@ -51,6 +52,7 @@ void buildToast(engine::World& world, engine::Node& parent) {
   text.maxSize = 36;
   text.color = {0.29f, 0.25f, 0.22f, 1};  // dark warm grey
   text.raycastTarget = false;
+  label.addComponent<Language>();
   label.addComponent<LanguageFromCurrent>();
   auto& localized = label.addComponent<LocalizedText>();
   label.addComponent<UILocalizedText>();
