@@ -125,7 +125,8 @@ int DesktopHost::run(const std::vector<std::string>& args) {
       if (shown) {
         frame.resize(layout.frameWidth(), layout.frameHeight());
         renderer_(world, frame);
-        window.present(frame);
+        window.draw(frame);
+        window.show();
       }
       pacer.setRate(pacingRate(facts, shown && window.vsync()));
       pacer.wait();

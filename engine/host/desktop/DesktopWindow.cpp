@@ -83,7 +83,7 @@ bool DesktopWindow::ensureTexture(int width, int height) {
   return true;
 }
 
-void DesktopWindow::present(const render::Framebuffer& frame) {
+void DesktopWindow::draw(const render::Framebuffer& frame) {
   if (frame.width() <= 0 || frame.height() <= 0 || !ensureTexture(frame.width(), frame.height())) return;
   SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
   int drawableWidth = 0, drawableHeight = 0;
@@ -91,7 +91,16 @@ void DesktopWindow::present(const render::Framebuffer& frame) {
   const SDL_Rect destination{0, 0, drawableWidth, drawableHeight};
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &destination);
-  SDL_RenderPresent(renderer_);
+}
+
+void DesktopWindow::show() { SDL_RenderPresent(renderer_); }
+
+bool DesktopWindow::readPixels(render::Framebuffer& out) const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  out.resize(width, height);
+  return out.width() == width && out.height() == height &&
+         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.row(0), width * 4) == 0;
 }
 
 }  // namespace engine

@@ -37,8 +37,14 @@ class DesktopWindow {
   // The display the window is on, for its density and native size.
   int displayIndex() const;
 
-  // Shows `frame`, scaled to fill the window when it is smaller than the drawable area.
-  void present(const render::Framebuffer& frame);
+  // Puts `frame` in the window's back buffer, scaled to fill the window when it is smaller
+  // than the drawable area; show() presents it (waiting for vsync where there is one).
+  void draw(const render::Framebuffer& frame);
+  void show();
+  // The back buffer as draw() left it, at the drawable size: what show() is about to present
+  // (the buffer's content after a show is the renderer's business). False when the renderer
+  // cannot read it back.
+  bool readPixels(render::Framebuffer& out) const;
 
  private:
   bool ensureTexture(int width, int height);
