@@ -1,11 +1,11 @@
 #include "game/play/PlayAchievements.h"
 
-#include "engine/core/World.h"
+#include "game/services/Achievements.h"
 
 namespace PlayAchievements {
 
-void unlock(engine::World& world, std::string_view id) {
-  world.trace().event("achievement").str("id", id).str("op", "unlock");
+void unlock(std::string_view id) {
+  if (Achievements::instance) Achievements::instance->UnlockAchievement(id);
 }
 
 }  // namespace PlayAchievements

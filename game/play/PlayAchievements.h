@@ -1,14 +1,9 @@
 #pragma once
 #include <string_view>
 
-namespace engine {
-class World;
-}
-
-// The one place the sit-up play asks for an achievement. The achievements service unlocks
-// through `Achievements::UnlockAchievement`; until that service is part of the build the
-// request is recorded as the trace event "achievement" (`id`, `op` "unlock") that the
-// service itself writes, so play and its tests see the same thing either way.
+// The one place the sit-up play asks for an achievement: through the achievements service
+// when there is one (a scene without it, as in a test, unlocks nothing). The service drops a
+// request for an achievement already unlocked, so a rule may ask on every frame it holds.
 namespace PlayAchievements {
-void unlock(engine::World& world, std::string_view id);
+void unlock(std::string_view id);
 }

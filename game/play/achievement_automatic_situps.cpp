@@ -19,7 +19,7 @@ void achievement_automatic_situps::update() {
   }
   if (autoSitupsCount < kTarget) return;
   engine::PlatformLog::info("automatic_situps_50");
-  PlayAchievements::unlock(world(), "automatic_situps");
+  PlayAchievements::unlock("automatic_situps");
 }
 
 void achievement_automatic_situps::onDestroy() {

@@ -229,7 +229,7 @@ void hukkin_02::girlSitupTimerRule(const Frame& f) {
     return;
   }
   timer_Achievement_twist += f.dt;
-  if (timer_Achievement_twist >= 30) PlayAchievements::unlock(world(), "rub");
+  if (timer_Achievement_twist >= 30) PlayAchievements::unlock("rub");
 }
 
 void hukkin_02::lateUpdate() {

@@ -26,6 +26,8 @@
 #include "game/play/PlayHooks.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
+#include "game/services/Achievements.h"
+#include "game/services/IAchievementsBackend.h"
 
 namespace motion_test {
 
@@ -85,11 +87,27 @@ inline std::filesystem::path scratchTracePath() {
          ("crunchpup_motion_test_" + std::to_string(::getpid()) + "_" + std::to_string(next++) + ".jsonl");
 }
 
+// A platform service that takes every unlock, also of an achievement it already has, so a
+// test sees each request the rules make.
+class AcceptingAchievements : public IAchievementsBackend {
+ public:
+  bool initialized() const override { return true; }
+  bool enabled() const override { return true; }
+  void Init() override {}
+  void UnlockAchievement(std::string_view) override {}
+  void ClearAchievement(std::string_view) override {}
+  bool IsAchievementUnlocked(std::string_view) const override { return false; }
+  std::int32_t GetStat(std::string_view) const override { return 0; }
+  void SetStat(std::string_view, std::int32_t) override {}
+  void SetStat(std::string_view, float) override {}
+  void ClearAll() override {}
+};
+
 enum class DogGraph { Probe, Real };
 
 // The dog's node "game_igaguri" with its controller and hukkin_02 (rules switched on), the
-// input manager on the Space key, the session record and a sound registry with a source for
-// every event. The trace goes to a scratch file, where tests read sounds and achievements.
+// input manager on the Space key, the session record, the achievements service and a sound
+// registry with a source for every event. The trace goes to a scratch file, where tests read sounds and achievements.
 struct MotionWorld {
   explicit MotionWorld(DogGraph which = DogGraph::Probe, float frameTime = 1.0f / 60) : dt(frameTime) {
     world.trace().open(tracePath.string());
@@ -101,6 +119,10 @@ struct MotionWorld {
                                     : engine::AnimationGraph::fromJson(probeGraphJson(), hooks, "probe");
     node("GameSession").addComponent<GameSession>();
     node("InputManager").addComponent<InputManager>();
+    engine::Node& services = node("Achievements");
+    services.setActive(false);
+    services.addComponent<Achievements>().backend = &achievementsBackend;
+    services.setActive(true);
     sounds.audioSourceManagerTemplate = sound_test::templateOf(sound_test::everyEvent());
     sounds.ResetAll();
     animator = &dog.addComponent<engine::AnimationController>(graph);
@@ -167,6 +189,7 @@ struct MotionWorld {
   sound_test::LogCapture log;  // outlives the world
   std::filesystem::path tracePath = scratchTracePath();
   engine::MemoryKeyValueStore store;
+  AcceptingAchievements achievementsBackend;
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Main_Scene");
   Sounds& sounds = node("Sounds").addComponent<Sounds>();
