@@ -1,0 +1,31 @@
+#include "engine/scene/ScreenshotRequest.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+std::optional<ScreenshotRequest> ScreenshotRequest::parse(std::string_view text, std::string& problem) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    problem = "expected T:FILE.png (a time in seconds, a colon, a file name)";
+    return std::nullopt;
+  }
+  // The whole of T must be the number: "2s" or " 2" are mistakes, not 2.
+  const std::string time(text.substr(0, colon));
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = time.empty() || time.front() == ' ' || time.front() == '+' ? NAN : std::strtod(time.c_str(), &end);
+  if (!std::isfinite(seconds) || end != time.c_str() + time.size() || errno == ERANGE || seconds < 0) {
+    problem = "the time \"" + time + "\" is not a number of seconds >= 0";
+    return std::nullopt;
+  }
+  if (colon + 1 == text.size()) {
+    problem = "no file name after the colon";
+    return std::nullopt;
+  }
+  return ScreenshotRequest{seconds, std::string(text.substr(colon + 1))};
+}
+
+}  // namespace engine
