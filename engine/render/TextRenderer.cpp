@@ -24,7 +24,7 @@ bool breaksAnywhere(char32_t c) {
 // Greedy: take characters while they fit; past the width, break at the last opportunity,
 // or before the character that did not fit when a single word is wider than the line.
 TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t start, float size,
-                                           float maxWidth) const {
+                                           float maxWidth) {
   GlyphCursor cursor(fonts_, text, start, size);
   GlyphCursor::Step step;
   Break line;
@@ -38,7 +38,9 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     return pos;
   };
+  // Steps are kept as they are measured; those past where the line ends are dropped after.
   while (cursor.next(step)) {
+    steps_.push_back(step);
     if (step.codepoint == U'\n') {
       line.end = step.begin;
       line.width = contentWidth;
@@ -85,17 +87,24 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
 
 TextMetrics TextRenderer::layout(std::string_view text, const TextStyle& style, float maxWidth) {
   lines_.clear();
+  steps_.clear();
+  firstStep_.assign(1, 0);
   TextMetrics metrics;
   if (fonts_.empty() || text.empty() || !(style.size > 0)) return metrics;
   std::size_t pos = 0;
   bool endsWithBreak = false;
   while (pos < text.size()) {
     const Break line = nextLine(text, pos, style.size, maxWidth);
+    while (steps_.size() > firstStep_.back() && steps_.back().begin >= line.end) steps_.pop_back();
     lines_.push_back(line);
+    firstStep_.push_back(steps_.size());
     endsWithBreak = line.next > line.end && text[line.end] == '\n';
     pos = line.next;
   }
-  if (endsWithBreak) lines_.push_back({text.size(), text.size(), 0});
+  if (endsWithBreak) {
+    lines_.push_back({text.size(), text.size(), 0});
+    firstStep_.push_back(steps_.size());
+  }
   for (const Line& line : lines_) metrics.width = std::max(metrics.width, line.width);
   metrics.lines = int(lines_.size());
   metrics.height = float(metrics.lines) * style.size * style.lineHeight;
@@ -126,9 +135,8 @@ TextMetrics TextRenderer::draw(DrawList& list, std::string_view text, const Rect
     if (style.align == HorizontalAlign::Center) x += 0.5f * (box.width - line.width);
     if (style.align == HorizontalAlign::Right) x += box.width - line.width;
     const float baseline = top + firstBaseline + float(i) * lineAdvance;
-    GlyphCursor cursor(fonts_, text.substr(0, line.end), line.begin, style.size);
-    GlyphCursor::Step step;
-    while (cursor.next(step)) {
+    for (std::size_t k = firstStep_[i]; k < firstStep_[i + 1]; ++k) {
+      const GlyphCursor::Step& step = steps_[k];
       if (!step.glyph.font || isSpace(step.codepoint)) continue;
       glyphs_.push_back({step.glyph.font, step.glyph.glyph, {x + step.x, baseline}});
     }

@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawCommand.h"
 #include "engine/render/FontList.h"
+#include "engine/render/GlyphCursor.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextStyle.h"
 
@@ -40,10 +41,13 @@ class TextRenderer {
     std::size_t next = 0;  // where the following line starts
   };
   TextMetrics layout(std::string_view text, const TextStyle& style, float maxWidth);
-  Break nextLine(std::string_view text, std::size_t start, float size, float maxWidth) const;
+  // Also appends the line's glyph steps (pen positions from the line's start) to steps_.
+  Break nextLine(std::string_view text, std::size_t start, float size, float maxWidth);
 
   const FontList& fonts_;
   std::vector<Line> lines_;
+  std::vector<GlyphCursor::Step> steps_;
+  std::vector<std::size_t> firstStep_;  // per line, into steps_; one more entry ends the last
   std::vector<PlacedGlyph> glyphs_;
 };
 
