@@ -36,6 +36,7 @@ engine::AnimationController* AutoPlayer::dog() {
   if (!dog_) {
     engine::Node* node = world_.find("game_igaguri");
     dog_ = node ? node->getComponent<engine::AnimationController>() : nullptr;
+    lastState_ = {};  // a new scene's dog starts afresh
   }
   return dog_.get();
 }
