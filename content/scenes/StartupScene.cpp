@@ -1,6 +1,19 @@
 #include "content/scenes/StartupScene.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "content/localization/LocalizationNodes.h"
+#include "content/scenes/screens/ScreenProbe.h"
+#include "content/scenes/screens/Screens.h"
 #include "engine/core/World.h"
+#include "engine/render/FontList.h"
+#include "engine/ui/UiSystem.h"
+#include "game/flow/GameSessionTimer.h"
+#include "game/flow/SceneLoader.h"
+#include "game/flow/TimeScaleManager.h"
+#include "game/play/CharacterManager.h"
 #include "game/play/GamePlatform.h"
 #include "game/play/InputManager.h"
 #include "game/records/GameSession.h"
@@ -8,6 +21,22 @@
 #include "game/records/PlatformData.h"
 #include "game/records/Progress.h"
 #include "game/records/Settings.h"
+#include "game/services/PlatformServices.h"
+
+namespace {
+
+// Texts that name no font of their own (numbers, the languages' own names) draw in the
+// default fonts: DejaVu Sans with VL Gothic behind it, so both scripts show.
+void ensureDefaultFont(engine::World& world) {
+  auto& ui = engine::ui::UiSystem::of(world);
+  if (ui.defaultFont()) return;
+  auto& fonts = world.addService<engine::render::FontList>();
+  std::string error;
+  if (!fonts.addDefaults(error)) throw std::runtime_error(error);
+  ui.setDefaultFont(&fonts);
+}
+
+}  // namespace
 
 void StartupScene::build(engine::World& world, engine::Scene& scene) {
   // Components of a scene being built wake when it activates, so the file names below are
@@ -21,4 +50,18 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
 
   world.createNode("GamePlatform", nullptr, &scene).addComponent<GamePlatform>();
   world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
+  world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
+  world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();
+
+  engine::Node& time = world.createNode("GameTime", nullptr, &scene);
+  time.addComponent<TimeScaleManager>();
+  time.addComponent<GameSessionTimer>();
+
+  engine::Node& services = world.createNode("Services", nullptr, &scene);
+  PlatformServices::buildNodes(world, services);
+  buildLocalizationNodes(world, services);
+
+  ensureDefaultFont(world);
+  screens::buildScreens(world, scene);
+  registerScreenProbe(world);
 }

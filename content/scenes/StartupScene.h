@@ -6,7 +6,8 @@ class World;
 }
 
 // The base layer that stays open for the whole run: the records and shared flags, the
-// platform identity and the input manager. Later parts of the game add their nodes here.
+// platform identity and the input manager, the scene loader, the roster, pause and play
+// time, the platform services and localization, and the screens with their manager.
 struct StartupScene {
   static constexpr const char* kName = "Startup";
   static constexpr int kBuildIndex = 0;

@@ -5,6 +5,5 @@
 #include "game/ui/UIButtonState.h"
 
 void UIChangeStateOnClick::update() {
-  auto* state = node().getComponent<UIButtonState>();
-  if (state && state->isClicked) UIStateManager::request(node(), targetState.get());
+  if (UIButtonState::clicked(node())) UIStateManager::request(node(), targetState.get());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "StartupWorld.h"
+#include "game/services/ServicesWorld.h"
 #include "game/flow/StoredGameScene.h"
 #include "game/records/GameSessionData.h"
 #include "game/records/ProgressData.h"
@@ -212,22 +213,11 @@ TEST(StartupPassTest, FinishedAtTheScreenChoiceLeavesNoScreen) {
 TEST(StartupPassTest, WaitsForTheAchievementsService) {
   StartupWorld w;
   w.open();
-  Achievements::instance->backend = nullptr;
-  struct NotReady : IAchievementsBackend {
-    bool initialized() const override { return false; }
-    bool enabled() const override { return true; }
-    void Init() override {}
-    void UnlockAchievement(std::string_view) override {}
-    void ClearAchievement(std::string_view) override {}
-    bool IsAchievementUnlocked(std::string_view) const override { return false; }
-    std::int32_t GetStat(std::string_view) const override { return 0; }
-    void SetStat(std::string_view, std::int32_t) override {}
-    void SetStat(std::string_view, float) override {}
-    void ClearAll() override {}
-  } backend;
+  services_test::FakeBackend backend;
+  backend.isInitialized = false;
   Achievements::instance->backend = &backend;
   EXPECT_EQ(w.untilFirstScreen(300), -1);
   EXPECT_FLOAT_EQ(w.loading->progress, 1.0f);
-  Achievements::instance->backend = nullptr;
+  backend.isInitialized = true;
   EXPECT_EQ(w.untilFirstScreen(2), 1);
 }
