@@ -1,6 +1,7 @@
 #include "engine/host/common/HostedGame.h"
 
 #include <exception>
+#include <ostream>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -12,20 +13,24 @@ HostedGame::HostedGame(std::uint64_t seed, std::vector<std::string> gameArgs)
   application_.setCommandLineArgs(std::move(gameArgs));
 }
 
-bool HostedGame::openTrace(const std::string& path) { return path.empty() || world_.trace().open(path); }
-
-void HostedGame::openStore(const std::filesystem::path& dataDir) {
-  store_.emplace(dataDir, &world_.trace());
+bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
+                      const std::filesystem::path& defaultDataDir, std::ostream& errors) {
+  if (!tracePath.empty() && !world_.trace().open(tracePath)) {
+    errors << "crunchpup: cannot write the trace to " << tracePath << "\n";
+    return false;
+  }
+  store_.emplace(dataDir.empty() ? defaultDataDir : std::filesystem::path(dataDir), &world_.trace());
   world_.provide<KeyValueStore>(&*store_);
+  return true;
 }
 
-bool HostedGame::start(const GameSetup& setup, std::string& error) {
+bool HostedGame::start(const GameSetup& setup, std::ostream& errors) {
   try {
     if (setup) setup(world_);
     world_.scenes().loadFirstScene();
     return true;
   } catch (const std::exception& e) {
-    error = e.what();
+    errors << "crunchpup: the game could not start: " << e.what() << "\n";
     return false;
   }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class Application;
 
 // The game's world as every host runs it: seeded, its log going into the trace (standard
 // error without one), the application facts, the saves on a data folder, then the game's own
-// setup and its first scene. A host adds its own services between construction and start().
+// setup and its first scene. A host adds its own services between open() and start().
 class HostedGame {
  public:
   using GameSetup = std::function<void(World&)>;
@@ -28,13 +29,15 @@ class HostedGame {
   World& world() { return world_; }
   Application& application() { return application_; }
 
-  // An empty path opens none. False when the file cannot be written.
-  bool openTrace(const std::string& path);
-  // Made once the log reaches the trace, so what the store says about the saves is recorded.
-  // An empty folder keeps the saves in memory.
-  void openStore(const std::filesystem::path& dataDir);
-  // The game's setup, then its first scene. False, with the game's reason, when either throws.
-  bool start(const GameSetup& setup, std::string& error);
+  // Opens the trace (an empty path: none) and, once the log reaches it so that what the
+  // store says about the saves is recorded, the saves in `dataDir`, or in `defaultDataDir`
+  // when that is empty (and in memory when both are). False, with a line on `errors`, when
+  // the trace cannot be written.
+  bool open(const std::string& tracePath, const std::string& dataDir, const std::filesystem::path& defaultDataDir,
+            std::ostream& errors);
+  // The game's setup, then its first scene. False, with a line on `errors` giving the game's
+  // reason, when either throws.
+  bool start(const GameSetup& setup, std::ostream& errors);
 
  private:
   // Declared before the world so that it outlives every component that may hold it.

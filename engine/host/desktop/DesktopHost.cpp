@@ -73,20 +73,13 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   }
 
   HostedGame game(options->seed, options->gameArgs);
+  if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
-  if (!game.openTrace(options->tracePath)) {
-    errors_ << "crunchpup: cannot write the trace to " << options->tracePath << "\n";
-    return kFailure;
-  }
   DesktopDeviceInfo device(world.addService<DeviceInfo>());
   FrameLayout layout = window.layout();
   device.update(window, layout);
   DesktopAudio audio(AudioSystem::of(world));
-  game.openStore(options->dataDir.empty() ? defaultDataDir_ : std::filesystem::path(options->dataDir));
-  if (!game.start(setup_, error)) {
-    errors_ << "crunchpup: the game could not start: " << error << "\n";
-    return kFailure;
-  }
+  if (!game.start(setup_, errors_)) return kFailure;
 
   DesktopInput input(world);
   Application& application = game.application();

@@ -45,18 +45,11 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   }
 
   HostedGame game(options->seed, options->gameArgs);
+  if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
-  if (!game.openTrace(options->tracePath)) {
-    errors_ << "crunchpup: cannot write the trace to " << options->tracePath << "\n";
-    return kFailure;
-  }
   Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
-  game.openStore(options->dataDir.empty() ? defaultDataDir_ : std::filesystem::path(options->dataDir));
-  if (!game.start(setup_, error)) {
-    errors_ << "crunchpup: the game could not start: " << error << "\n";
-    return kFailure;
-  }
+  if (!game.start(setup_, errors_)) return kFailure;
 
   const float dt = static_cast<float>(options->dt);
   const std::int64_t frames = options->runFrames();
