@@ -38,11 +38,15 @@ const render::Framebuffer& SceneRenderer::render() {
   const DeviceInfo& screen = ui::screenOf(world_);
   const Size size = frameSize(screen.screenWidth, screen.screenHeight);
   if (frame_.width() != size.width || frame_.height() != size.height) frame_.resize(size.width, size.height);
-  frame_.clear({0, 0, 0, 1});
-  gather();
-  for (const CameraEntry& entry : cameras_) drawCamera(*entry.camera);
-  drawInterface(screen.screenWidth, screen.screenHeight);
+  render(frame_);
   return frame_;
+}
+
+void SceneRenderer::render(render::Framebuffer& target) {
+  target.clear({0, 0, 0, 1});
+  gather();
+  for (const CameraEntry& entry : cameras_) drawCamera(*entry.camera, target);
+  drawInterface(target);
 }
 
 void SceneRenderer::gather() {
@@ -80,10 +84,10 @@ void SceneRenderer::gather() {
   });
 }
 
-void SceneRenderer::drawCamera(const Camera& camera) {
-  const CameraView view = camera.view(frame_.width(), frame_.height());
+void SceneRenderer::drawCamera(const Camera& camera, render::Framebuffer& target) {
+  const CameraView view = camera.view(target.width(), target.height());
   if (view.viewport.empty() || view.pixelsPerUnit <= 0) return;
-  if (camera.clearFlags == Camera::ClearFlags::SolidColor) clearViewport(view.viewport, camera.backgroundColor);
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) clearViewport(target, view.viewport, camera.backgroundColor);
   list_.clear();
   list_.pushClipRect({static_cast<float>(view.viewport.x0), static_cast<float>(view.viewport.y0),
                       static_cast<float>(view.viewport.width()), static_cast<float>(view.viewport.height())});
@@ -95,26 +99,29 @@ void SceneRenderer::drawCamera(const Camera& camera) {
     list_.popTransform();
   }
   list_.popClipRect();
-  rasterizer_.render(list_, frame_);
+  rasterizer_.render(list_, target);
 }
 
-void SceneRenderer::drawInterface(int screenWidth, int screenHeight) {
+void SceneRenderer::drawInterface(render::Framebuffer& target) {
+  const DeviceInfo& screen = ui::screenOf(world_);
   list_.clear();
-  // The interface is laid out for the screen; a picture smaller than the screen shrinks it.
-  const bool scaled = frame_.width() != screenWidth || frame_.height() != screenHeight;
+  // The interface is laid out for the screen; a picture of another size scales it.
+  const bool scaled = screen.screenWidth > 0 && screen.screenHeight > 0 &&
+                      (target.width() != screen.screenWidth || target.height() != screen.screenHeight);
   if (scaled)
-    list_.pushTransform(render::Transform2D::scaling(static_cast<float>(frame_.width()) / static_cast<float>(screenWidth),
-                                                     static_cast<float>(frame_.height()) / static_cast<float>(screenHeight)));
+    list_.pushTransform(render::Transform2D::scaling(
+        static_cast<float>(target.width()) / static_cast<float>(screen.screenWidth),
+        static_cast<float>(target.height()) / static_cast<float>(screen.screenHeight)));
   ui::UiRenderer::draw(world_, list_);
   if (scaled) list_.popTransform();
-  rasterizer_.render(list_, frame_);
+  rasterizer_.render(list_, target);
 }
 
-void SceneRenderer::clearViewport(const render::PixelRect& viewport, render::Color color) {
+void SceneRenderer::clearViewport(render::Framebuffer& target, const render::PixelRect& viewport, render::Color color) {
   // A clear replaces what is there, whatever the colour's alpha, so it writes pixels rather
   // than blending a rectangle.
   const std::uint32_t value = render::pixel::premultiply(color);
-  for (int y = viewport.y0; y < viewport.y1; ++y) std::fill(frame_.row(y) + viewport.x0, frame_.row(y) + viewport.x1, value);
+  for (int y = viewport.y0; y < viewport.y1; ++y) std::fill(target.row(y) + viewport.x0, target.row(y) + viewport.x1, value);
 }
 
 }  // namespace engine

@@ -36,9 +36,13 @@ class SceneRenderer {
   // The framebuffer's size for a screen of that many pixels.
   static Size frameSize(int screenWidth, int screenHeight);
 
-  // Renders the world as it stands now.
+  // Renders the world as it stands now into the renderer's own framebuffer, sized by
+  // frameSize for the screen.
   const render::Framebuffer& render();
   const render::Framebuffer& frame() const { return frame_; }
+  // Renders into a framebuffer the host sized (a window's back buffer); the interface is
+  // scaled from the screen's size to it.
+  void render(render::Framebuffer& target);
 
  private:
   struct SpriteEntry {
@@ -53,9 +57,9 @@ class SceneRenderer {
     std::uint32_t hierarchy;
   };
   void gather();
-  void drawCamera(const Camera& camera);
-  void drawInterface(int screenWidth, int screenHeight);
-  void clearViewport(const render::PixelRect& viewport, render::Color color);
+  void drawCamera(const Camera& camera, render::Framebuffer& target);
+  void drawInterface(render::Framebuffer& target);
+  static void clearViewport(render::Framebuffer& target, const render::PixelRect& viewport, render::Color color);
 
   World& world_;
   render::DrawList list_;

@@ -71,7 +71,7 @@ TEST(SceneRenderTest, TheExampleStageMatchesItsReferencePicture) {
   EXPECT_LE(far, 4);
 }
 
-// The interface's canvases are drawn over every camera's picture.
+// The interface's canvases are drawn over every camera's picture, scaled to the picture.
 TEST(SceneRenderTest, TheInterfaceGoesOnTop) {
   SceneWorld s(200, 100);
   s.camera().backgroundColor = Color::hex(0x102030);
@@ -83,6 +83,12 @@ TEST(SceneRenderTest, TheInterfaceGoesOnTop) {
   panel.addComponent<engine::ui::Image>().color = Color::hex(0xFF8000);
   EXPECT_EQ(s.render().pixel(100, 50), (Rgba8{255, 128, 0, 255}));
   EXPECT_EQ(s.render().pixel(10, 10), (Rgba8{0x10, 0x20, 0x30, 255}));
+
+  // A host's back buffer twice the screen's size shows the same picture, twice as large.
+  engine::render::Framebuffer window(400, 200);
+  engine::SceneRenderer::of(s.world).render(window);
+  EXPECT_EQ(window.pixel(200 + 35, 100), (Rgba8{255, 128, 0, 255}));
+  EXPECT_EQ(window.pixel(200 + 45, 100), (Rgba8{0x10, 0x20, 0x30, 255}));
 }
 
 // Animating puppets, a camera and the interface: once warm, a frame allocates nothing.
