@@ -1,0 +1,110 @@
+// The game simulated headless, as the automatic player plays it. BM_GameFrame runs the
+// whole game: start-up, the title screen tapped away, then
+// sit-ups with the schedule, the visitors and the sounds. BM_DogMotionFrame runs the dog
+// alone (its graph, the motion rules, the voice, the sound registry and the player), the part
+// of every frame that never pauses. Each reports the time per frame, game seconds per wall
+// second on one core and heap allocations per steady frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "content/Game.h"
+#include "content/sound/GameSound.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Application.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "game/audio/Sounds.h"
+#include "game/play/InputManager.h"
+#include "game/play/PlayHooks.h"
+#include "game/play/autoplay/AutoPlayer.h"
+#include "game/play/hukkin_02.h"
+#include "game/play/voice_halfSitup.h"
+#include "game/records/GameSession.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// Long enough for start-up, the title and the first visitors to be behind the player.
+constexpr int kWarmUpFrames = 60 * 60;
+
+struct HeadlessGame {
+  engine::MemoryKeyValueStore store;
+  engine::World world;
+
+  HeadlessGame() {
+    world.addService<engine::Application>().setCommandLineArgs({std::string(AutoPlayer::kArgument)});
+    world.provide<engine::KeyValueStore>(&store);
+    setupGame(world);
+    world.scenes().loadFirstScene();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.frame(kFrame);
+  }
+  bool dogPlays() const { return world.find("game_igaguri") != nullptr; }
+};
+
+// The dog on its own: the committed graph with the game's hooks, driven by the player.
+struct DogOnly {
+  engine::MemoryKeyValueStore store;
+  engine::World world;
+  engine::Scene& scene = world.scenes().createScene("Main_Scene");
+
+  DogOnly() {
+    world.provide<engine::KeyValueStore>(&store);
+    setupGameSound(world);
+    registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+    world.createNode("GameSession", nullptr, &scene).addComponent<GameSession>();
+    world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
+    buildSoundsNode(world, scene).ResetAll();
+    engine::Node& dog = world.createNode("game_igaguri", nullptr, &scene);
+    dog.addComponent<engine::AnimationController>(
+        engine::AnimationSystem::of(world).graphs().load(std::string(CRUNCHPUP_CONTENT_DIR) + "/anim/game_igaguri.json"));
+    dog.addComponent<hukkin_02>().hukkinEnable = true;
+    dog.addComponent<voice_halfSitup>();
+    world.addService<AutoPlayer>(world);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.frame(kFrame);
+  }
+};
+
+// One frame of game logic per iteration (the time column is the time per frame), after the
+// warm-up; then the allocations of a steady minute of play.
+template <class Game>
+void runFrames(benchmark::State& state, Game& game) {
+  game.frames(kWarmUpFrames);
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    game.world.frame(kFrame);
+    ++frames;
+  }
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
+  constexpr int kSteadyFrames = 60 * 60;
+  const std::uint64_t before = bench::allocationCount();
+  game.frames(kSteadyFrames);
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / kSteadyFrames;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+  HeadlessGame game;
+  game.frames(1);
+  runFrames(state, game);
+  if (!game.dogPlays()) state.SkipWithError("the game scene never came up");
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DogMotionFrame(benchmark::State& state) {
+  DogOnly dog;
+  runFrames(state, dog);
+}
+BENCHMARK(BM_DogMotionFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
