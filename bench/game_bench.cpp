@@ -1,9 +1,9 @@
-// The game simulated headless, as the automatic player plays it. BM_GameFrame runs the
-// whole game: start-up, the title screen tapped away, then
-// sit-ups with the schedule, the visitors and the sounds. BM_DogMotionFrame runs the dog
-// alone (its graph, the motion rules, the voice, the sound registry and the player), the part
-// of every frame that never pauses. Each reports the time per frame, game seconds per wall
-// second on one core and heap allocations per steady frame.
+// The game simulated headless, as the automatic player plays it. BM_GameFrame runs the whole
+// game: start-up, the title screen tapped away, then sit-ups with the schedule, the visitors
+// and the sounds. BM_DogMotionFrame runs the dog alone (its graph, the motion rules, the
+// voice, the sound registry and the player), the part of every frame that never pauses. Each
+// reports the time per frame, game seconds per wall second on one core and heap allocations
+// per steady frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
