@@ -8,10 +8,10 @@
 
 // Four pixels at a time as sixteen 16-bit lanes (one per channel), written with the compilers'
 // portable vector extensions so the loops become SIMD on every target without relying on the
-// auto-vectorizer; on x86-64 an AVX2 version is also compiled and picked at load time when the
+// auto-vectorizer; on x86-64 Linux an AVX2 version is also compiled and picked at load time when the
 // processor has it. The arithmetic is exactly that of pixel::scale and pixel::over, which the
 // shortest spans use directly.
-#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#if defined(__x86_64__) && defined(__linux__) && !defined(__EMSCRIPTEN__)  // clones need ifunc
 #define CRUNCHPUP_SIMD_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define CRUNCHPUP_SIMD_CLONES
