@@ -1,0 +1,48 @@
+#pragma once
+// The dog vision's data. Its rules (the tilted view, the figures, leaving the vision) are
+// still to come; the node draws nothing yet. The schedule writes the look flags every frame.
+#include <cstdint>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/ObjectRegistry.h"
+
+class dogVision_controller : public engine::Component {
+  CP_COMPONENT(dogVision_controller)
+
+ public:
+  engine::Ref<engine::Node> Ashika;
+  engine::Ref<engine::AnimationController> ashika_orinigal_ani;
+  engine::Ref<engine::AnimationController> sheep_original_ani;
+  engine::Ref<engine::AnimationController> animator;
+  engine::Ref<engine::Node> all;
+  engine::Ref<engine::Node> hukkin;
+  engine::Ref<engine::Node> melt;
+  engine::Ref<engine::Node> dogVision_girl;
+  engine::Ref<engine::Node> dogVision_dog;
+  engine::Ref<engine::Node> dogVision_dogko;
+  engine::Ref<engine::Node> dogVision_gorilla;
+  engine::Ref<engine::Node> dogVision_sheep;
+  bool hukkinBool_in = true;
+  bool hukkinBool_out = true;
+  bool RotateBool = true;
+  bool originalSheep = false;
+  // Which of the dog's looks was last resting.
+  bool dogvision_ke0 = false;
+  bool dogvision_ke1 = false;
+  bool dogvision_ke2 = false;
+  float count = 0;
+  float count_overMaxTimer = 0;
+  bool vision_1 = false;
+  bool vision_2 = false;
+  bool vision_3 = false;
+  bool vision_4 = false;
+  engine::Vec3 amountOfTilt{0, 0, 13.5f};
+  bool releasedButton_firstTime = false;
+  std::int32_t Timer_minimum = 7;
+  std::int32_t Timer_maximum = 30;
+  std::int32_t Timer_noInput_maximum = 3;
+  std::int64_t visibleCount = 0;
+};
