@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/anim/StateHook.h"
+
+// Named by the animation data; it changes nothing any other part reads, so it does nothing.
+class hotoke_aura : public engine::StateHook {};

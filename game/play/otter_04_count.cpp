@@ -1,0 +1,7 @@
+#include "game/play/otter_04_count.h"
+
+#include "game/play/OtterSlapScore.h"
+
+void otter_04_count::onStateEnter(engine::AnimationController& controller, const engine::AnimationStateInfo&, int) {
+  addOtterSlap(controller);
+}

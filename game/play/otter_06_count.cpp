@@ -1,0 +1,7 @@
+#include "game/play/otter_06_count.h"
+
+#include "game/play/OtterSlapScore.h"
+
+void otter_06_count::onStateEnter(engine::AnimationController& controller, const engine::AnimationStateInfo&, int) {
+  addOtterSlap(controller);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/anim/StateHook.h"
+
+// The ke2 look's sit-up counter (see visibleCount).
+class visibleCount_ke2 : public engine::StateHook {
+ public:
+  std::int32_t visible_count_k2 = 0;
+
+  void onStateEnter(engine::AnimationController&, const engine::AnimationStateInfo&, int) override {
+    ++visible_count_k2;
+  }
+};
