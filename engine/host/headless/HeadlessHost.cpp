@@ -9,6 +9,7 @@
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/host/headless/HeadlessProbes.h"
+#include "engine/host/headless/HeadlessScreenshots.h"
 #include "engine/host/headless/InputScript.h"
 #include "engine/host/headless/ScriptRunner.h"
 
@@ -55,6 +56,7 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   const std::int64_t frames = options->runFrames();
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(*script, world, probes, options->dt);
+  HeadlessScreenshots screenshots(options->screenshots, errors_);
 
   ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Run;
   try {
@@ -62,6 +64,7 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
       if (runner) outcome = runner->beforeFrame();
       if (outcome != ScriptRunner::Outcome::Run) break;
       world.frame(dt);
+      screenshots.afterFrame(world);
     }
     if (runner && outcome == ScriptRunner::Outcome::Run && !application.quitRequested()) outcome = runner->atEnd();
   } catch (const std::exception& e) {
@@ -73,7 +76,8 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
 
   // The end of a run is a quit as on a device, so the game saves what it would save.
   world.applicationQuit();
-  return exitCodeOf(outcome);
+  const int code = exitCodeOf(outcome);
+  return screenshots.finish() || code != kSuccess ? code : kFailure;
 }
 
 }  // namespace engine

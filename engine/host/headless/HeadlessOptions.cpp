@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/host/headless/HeadlessScreenshots.h"
 #include "engine/host/headless/TextNumbers.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ constexpr OptionRow kOptions[] = {
     {"--trace", "FILE", "a file name, or - for standard output",
      [](HeadlessOptions& o, std::string_view v) { return text(o.tracePath, v); }},
     {"--input", "FILE", "a file name", [](HeadlessOptions& o, std::string_view v) { return text(o.inputPath, v); }},
+    {"--screenshot", "T:FILE.png", "seconds >= 0, a colon and a file name", HeadlessScreenshots::addOption},
     // The automatic player is game code: the switch reaches it as the game's own "-autoplay".
     {"--autoplay", "", "", [](HeadlessOptions& o, std::string_view) {
        o.gameArgs.push_back("-autoplay");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ScreenshotRequest.h"
+
 namespace engine {
 
 // The headless host's command line. Arguments that begin with "--" are the host's; every
@@ -21,6 +23,7 @@ struct HeadlessOptions {
   // the clock until it is closed unless told otherwise.
   bool dtGiven = false;
   bool lengthGiven = false;
+  std::vector<ScreenshotRequest> screenshots;  // --screenshot, in the order given
 
   std::int64_t runFrames() const;
 
