@@ -17,11 +17,7 @@ constexpr std::string_view kStayState = "elephant_1_stay";
 
 void elephant_FScontroller::awake() {
   anim = node().getComponent<engine::AnimationController>();
-  for (const auto& c : node().components())
-    if (!c->isDestroyed() && c->className() == kSpriteClass) {
-      spr = c.get();
-      break;
-    }
+  spr = node().getComponent<engine::SpriteRenderer>();
 }
 
 void elephant_FScontroller::onEnable() {
@@ -47,7 +43,7 @@ void elephant_FScontroller::update() {
 void elephant_FScontroller::onDisable() { setMeltCountActive(true); }
 
 void elephant_FScontroller::setVisible(bool visible) {
-  if (engine::Component* sprite = spr.get()) sprite->setEnabled(visible);
+  if (engine::SpriteRenderer* sprite = spr.get()) sprite->setEnabled(visible);
 }
 
 void elephant_FScontroller::setMeltCountActive(bool active) {

@@ -72,11 +72,6 @@ TEST(SoundAnimationEvents, TheReturnStepLandsEightTenthsOfASecondLater) {
   EXPECT_EQ(w.takeSoundOps(), std::vector<std::string>{"oneShot elephant_footstep_3"});
 }
 
-// Stands in for the renderer that draws the elephant.
-class SpriteRenderer : public engine::Component {
-  CP_COMPONENT(SpriteRenderer)
-};
-
 constexpr const char* kElephantGraph = R"({"entry": "elephant_0_enter",
   "parameters": [{"name": "go", "type": "trigger"}],
   "states": [
@@ -97,14 +92,14 @@ struct ElephantWorld : SoundWorld {
     reset();
     elephant.setActive(false);
     anim = &elephant.addComponent<engine::AnimationController>(graph(world, kElephantGraph));
-    sprite = &elephant.addComponent<SpriteRenderer>();
+    sprite = &elephant.addComponent<engine::SpriteRenderer>();
     auto& controller = elephant.addComponent<elephant_FScontroller>();
     controller.meltCount = &melt;
   }
   engine::Node& melt = world.createNode("melt", nullptr, &scene);
   engine::Node& elephant = world.createNode("elephant", nullptr, &scene);
   engine::AnimationController* anim = nullptr;
-  SpriteRenderer* sprite = nullptr;
+  engine::SpriteRenderer* sprite = nullptr;
 };
 
 TEST(ElephantFootstepController, TheElephantStaysHiddenAndFrozenWhileItsApproachSounds) {
