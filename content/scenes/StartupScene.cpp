@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/localization/LocalizationNodes.h"
+#include "content/sound/GameSound.h"
 #include "content/scenes/screens/ScreenProbe.h"
 #include "content/scenes/screens/Screens.h"
 #include "engine/core/World.h"
@@ -52,6 +53,7 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
   world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
   world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
   world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();
+  buildSoundsNode(world, scene);
 
   engine::Node& time = world.createNode("GameTime", nullptr, &scene);
   time.addComponent<TimeScaleManager>();

@@ -10,6 +10,7 @@
 #include "game/flow/UIRestartGameButton.h"
 #include "game/localization/Language.h"
 #include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIButtonSound.h"
 #include "game/ui/UISetLanguageButton.h"
 
 namespace screens {
@@ -44,6 +45,7 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   back.addComponent<UIChangeStateOnClick>();
   back.addComponent<UIBackToGameTargetState>();
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
+  back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
   button(card, "Restart", "menu_restart", {0, 50}, kWide, Palette::kWhite)
       .addComponent<UIChangeStateOnClick>()
@@ -72,6 +74,7 @@ void fillConfirmRestartScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& no = button(card, "No", "menu_no", {150, -140}, {260, 84}, Palette::kWhite);
   no.addComponent<UIChangeStateOnClick>().targetState = set.pause;
   no.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
+  no.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
   screen.addComponent<SelectOnShow>().first = &no;
 }

@@ -10,6 +10,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/ui/UIButtonFromUIEvent.h"
+#include "game/ui/UIButtonSound.h"
 #include "game/ui/UIButtonState.h"
 
 namespace screens {
@@ -74,6 +75,7 @@ engine::Node& clickable(engine::Node& parent, const std::string& name, engine::V
   node.addComponent<engine::ui::Button>();
   UIButtonState::require(node);
   node.addComponent<UIButtonFromUIEvent>();
+  node.addComponent<UIButtonSound>();
   return node;
 }
 }  // namespace

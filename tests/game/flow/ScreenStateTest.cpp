@@ -18,6 +18,8 @@
 #include "game/flow/UISceneLoadAndResetManager.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
 #include "FlowWorld.h"
+#include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIButtonState.h"
 
 using flow_test::FlowWorld;
 
@@ -131,6 +133,8 @@ TEST(ScreenStateTest, BackToGameReturnsToTheLastInGameScreen) {
     s->addComponent<UIUnpauseGameOnEnable>();
   }
   engine::Node& back = w.world.createNode("Back", &pause);
+  UIButtonState::require(back);
+  back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   auto& click = back.addComponent<UIChangeStateOnClick>();
   back.addComponent<UIBackToGameTargetState>();
   tracker.lastIngameScreen = &ingameA;
@@ -145,7 +149,9 @@ TEST(ScreenStateTest, BackToGameReturnsToTheLastInGameScreen) {
     w.show(pause);
     EXPECT_EQ(tracker.lastIngameScreen.get(), s.expected) << "the pause menu is no in-game screen";
     EXPECT_EQ(click.targetState.get(), s.expected);
-    w.show(*click.targetState.get());
+    w.world.input().setKey(engine::KeyCode::Escape, true);
+    w.frames(2);
+    w.world.input().setKey(engine::KeyCode::Escape, false);
     EXPECT_EQ(w.current(), s.expected);
     EXPECT_FALSE(w.flags->isPaused);
   }

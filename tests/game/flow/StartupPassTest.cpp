@@ -5,6 +5,9 @@
 #include "StartupWorld.h"
 #include "game/services/ServicesWorld.h"
 #include "game/flow/StoredGameScene.h"
+#include "game/flow/UIRestartGameButton.h"
+#include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIButtonState.h"
 #include "game/records/GameSessionData.h"
 #include "game/records/ProgressData.h"
 #include "game/records/SettingsData.h"
@@ -150,13 +153,19 @@ TEST(StartupPassTest, FoldAddsTotalsAndKeepsTheBestRules) {
     w.keep("GameSession", session);
     w.keep("Progress", progress);
     w.keep("Settings", settings);
+    // The restart button of the menu, pressed during play.
+    engine::Node& restart = w.world.createNode("Restart", w.ingame);
+    UIButtonState::require(restart);
+    restart.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Return;
+    restart.addComponent<UIRestartGameButton>();
     w.open();
-    if (c.restart) {  // a restart from the menu, during play
-      w.untilFirstScreen();
-      w.flags->restartRequested = true;
-      w.reset->ReloadGame(false);
+    if (c.restart) {
+      ASSERT_GE(w.untilFirstScreen(), 60);
+      ASSERT_EQ(w.current(), w.ingame) << "the stored session skips the title";
+      w.world.input().setKey(engine::KeyCode::Return, true);
     }
     w.frames(1);
+    w.world.input().setKey(engine::KeyCode::Return, false);
     ASSERT_EQ(w.analytics.events.size(), 1u);
     EXPECT_EQ(Progress::totalScore(), 1000 + c.sessionScore);
     EXPECT_FLOAT_EQ(Progress::totalTime(), 2000 + c.sessionTime);
