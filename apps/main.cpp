@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
 #if CRUNCHPUP_HAS_DESKTOP
   if (!headless) {
-    engine::DesktopHost desktop(setupGame, nullptr);
+    engine::DesktopHost desktop(setupGame);
     desktop.setDefaultDataDir(engine::defaultDataDirectory());
     const int code = desktop.run(args);
     if (code != engine::DesktopHost::kNoDisplay) return code;

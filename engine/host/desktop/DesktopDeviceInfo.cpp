@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/host/desktop/DesktopWindow.h"
-#include "engine/host/desktop/FrameLayout.h"
+#include "engine/host/desktop/ScreenLayout.h"
 #include "engine/host/desktop/SystemLanguage.h"
 
 namespace engine {
@@ -26,15 +26,15 @@ DesktopDeviceInfo::DesktopDeviceInfo(DeviceInfo& info) : info_(info) {
   info_.systemMemoryMegabytes = systemMemoryMegabytes();
 }
 
-void DesktopDeviceInfo::update(const DesktopWindow& window, const FrameLayout& layout) {
-  info_.screenWidth = layout.frameWidth();
-  info_.screenHeight = layout.frameHeight();
+void DesktopDeviceInfo::update(const DesktopWindow& window, const ScreenLayout& layout) {
+  info_.screenWidth = layout.screenWidth();
+  info_.screenHeight = layout.screenHeight();
   info_.fullScreen = window.fullScreen();
 
   const int display = window.displayIndex();
   float dpi = 0;
   if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = kFallbackDpi;
-  info_.dpi = dpi * layout.frameScale();
+  info_.dpi = dpi;
 
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {

@@ -4,7 +4,7 @@
 namespace engine {
 
 class DesktopWindow;
-class FrameLayout;
+class ScreenLayout;
 
 // Keeps the world's DeviceInfo true to the window and its display, and carries out what the
 // game asks of the device.
@@ -15,9 +15,8 @@ class DesktopDeviceInfo {
 
   explicit DesktopDeviceInfo(DeviceInfo& info);
 
-  // Before each frame. The screen is the frame the game draws into, so its density is the
-  // display's scaled as the frame is to the window's pixels.
-  void update(const DesktopWindow& window, const FrameLayout& layout);
+  // Before each frame.
+  void update(const DesktopWindow& window, const ScreenLayout& layout);
   // After each frame, for the requests the frame may have made.
   void applyRequests();
 

@@ -20,7 +20,8 @@
 #include "engine/host/desktop/DesktopWindow.h"
 #include "engine/host/desktop/FramePacer.h"
 #include "engine/host/headless/HeadlessOptions.h"
-#include "engine/render/Framebuffer.h"
+#include "engine/host/headless/HeadlessScreenshots.h"
+#include "engine/scene/SceneRenderer.h"
 
 namespace engine {
 namespace {
@@ -34,8 +35,6 @@ bool isSet(const char* name) {
 // asking SDL for a driver by name is how a user says otherwise.
 bool displayNamed() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
 
-void drawBlank(World&, render::Framebuffer& frame) { frame.clear({0, 0, 0, 1}); }
-
 // The rate to hold the loop to by sleeping: the game's request, else none where vsync paces
 // the presents.
 int pacingRate(const DeviceInfo& device, bool vsyncPaces) {
@@ -45,11 +44,9 @@ int pacingRate(const DeviceInfo& device, bool vsyncPaces) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(GameSetup setup, FrameRenderer renderer)
-    : DesktopHost(std::move(setup), std::move(renderer), std::cerr) {}
+DesktopHost::DesktopHost(GameSetup setup) : DesktopHost(std::move(setup), std::cerr) {}
 
-DesktopHost::DesktopHost(GameSetup setup, FrameRenderer renderer, std::ostream& errors)
-    : setup_(std::move(setup)), renderer_(renderer ? std::move(renderer) : FrameRenderer(drawBlank)), errors_(errors) {}
+DesktopHost::DesktopHost(GameSetup setup, std::ostream& errors) : setup_(std::move(setup)), errors_(errors) {}
 
 int DesktopHost::run(const std::vector<std::string>& args) {
   std::string error;
@@ -76,7 +73,7 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
   DesktopDeviceInfo device(world.addService<DeviceInfo>());
-  FrameLayout layout = window.layout();
+  ScreenLayout layout = window.layout();
   device.update(window, layout);
   DesktopAudio audio(AudioSystem::of(world));
   if (!game.start(setup_, errors_)) return kFailure;
@@ -84,7 +81,8 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   DesktopInput input(world);
   Application& application = game.application();
   const DeviceInfo& facts = world.service<DeviceInfo>();
-  render::Framebuffer frame;
+  SceneRenderer& renderer = SceneRenderer::of(world);
+  HeadlessScreenshots screenshots(options->screenshots, errors_);
   FramePacer pacer;
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now() - std::chrono::microseconds(16667);
@@ -111,27 +109,26 @@ int DesktopHost::run(const std::vector<std::string>& args) {
       world.frame(options->dtGiven ? static_cast<float>(options->dt) : measured);
       audio.topUp();
       device.applyRequests();
+      screenshots.afterFrame(world);
       if (application.quitRequested()) break;
 
       // A minimized window shows nothing, and its presents may not wait for vsync.
       const bool shown = !window.minimized();
       if (shown) {
-        frame.resize(layout.frameWidth(), layout.frameHeight());
-        renderer_(world, frame);
-        window.draw(frame);
+        window.draw(renderer.render());
         window.show();
       }
       pacer.setRate(pacingRate(facts, shown && window.vsync()));
       pacer.wait();
     }
   } catch (const std::exception& e) {
-    // The frame renderer is not guarded by the world.
+    // Drawing is not guarded by the world.
     errors_ << "crunchpup: the run failed at frame " << world.time().frameCount << ": " << e.what() << "\n";
     code = kFailure;
   }
   // Closing the window is a quit as on any device: the game saves what it would save.
   world.applicationQuit();
-  return code;
+  return screenshots.finish() || code != kSuccess ? code : kFailure;
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTE
 
 }  // namespace
 
-DesktopInput::Action DesktopInput::handle(const SDL_Event& event, const FrameLayout& layout) {
+DesktopInput::Action DesktopInput::handle(const SDL_Event& event, const ScreenLayout& layout) {
   InputDevice& input = world_.input();
   switch (event.type) {
     case SDL_QUIT: return Action::Quit;
@@ -61,14 +61,14 @@ DesktopInput::Action DesktopInput::key(const SDL_KeyboardEvent& event) {
   return sym == SDLK_F11 && down && !event.repeat ? Action::ToggleFullScreen : Action::None;
 }
 
-void DesktopInput::mouseButton(const SDL_MouseButtonEvent& event, const FrameLayout& layout) {
+void DesktopInput::mouseButton(const SDL_MouseButtonEvent& event, const ScreenLayout& layout) {
   if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
   InputDevice& input = world_.input();
   input.setPointerPosition(layout.pointerFromWindow(static_cast<float>(event.x), static_cast<float>(event.y)));
   input.setPointerButton(event.state == SDL_PRESSED);
 }
 
-void DesktopInput::finger(const SDL_TouchFingerEvent& event, const FrameLayout& layout) {
+void DesktopInput::finger(const SDL_TouchFingerEvent& event, const ScreenLayout& layout) {
   // The first finger down is the primary pointer until it lifts; others are ignored.
   if (event.type == SDL_FINGERDOWN) {
     if (fingerDown_) return;

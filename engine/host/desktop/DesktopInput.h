@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
-#include "engine/host/desktop/FrameLayout.h"
+#include "engine/host/desktop/ScreenLayout.h"
 
 namespace engine {
 
@@ -16,13 +16,13 @@ class DesktopInput {
 
   explicit DesktopInput(World& world) : world_(world) {}
 
-  // `layout` maps pointer positions into the frame the game sees.
-  Action handle(const SDL_Event& event, const FrameLayout& layout);
+  // `layout` maps pointer positions onto the screen the game sees.
+  Action handle(const SDL_Event& event, const ScreenLayout& layout);
 
  private:
   Action key(const SDL_KeyboardEvent& event);
-  void mouseButton(const SDL_MouseButtonEvent& event, const FrameLayout& layout);
-  void finger(const SDL_TouchFingerEvent& event, const FrameLayout& layout);
+  void mouseButton(const SDL_MouseButtonEvent& event, const ScreenLayout& layout);
+  void finger(const SDL_TouchFingerEvent& event, const ScreenLayout& layout);
   Action window(const SDL_WindowEvent& event);
 
   World& world_;

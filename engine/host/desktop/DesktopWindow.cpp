@@ -46,14 +46,14 @@ bool DesktopWindow::open(std::string& error) {
   return true;
 }
 
-FrameLayout DesktopWindow::layout() const {
+ScreenLayout DesktopWindow::layout() const {
   int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   if (SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight) != 0) {
     drawableWidth = windowWidth;
     drawableHeight = windowHeight;
   }
-  return FrameLayout(windowWidth, windowHeight, drawableWidth, drawableHeight);
+  return ScreenLayout(windowWidth, windowHeight, drawableWidth, drawableHeight);
 }
 
 bool DesktopWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -61,8 +61,14 @@ bool DesktopWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & S
 bool DesktopWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void DesktopWindow::toggleFullScreen() {
-  if (SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  const bool leaving = fullScreen();
+  if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     PlatformLog::warning(std::string("cannot switch full screen: ") + SDL_GetError());
+    return;
+  }
+  // Without a window manager to remember it, the window would keep the display's size.
+  if (leaving && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 int DesktopWindow::displayIndex() const {

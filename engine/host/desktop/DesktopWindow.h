@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/host/desktop/FrameLayout.h"
+#include "engine/host/desktop/ScreenLayout.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +28,7 @@ class DesktopWindow {
   // display to open it on.
   bool open(std::string& error);
 
-  FrameLayout layout() const;
+  ScreenLayout layout() const;
   bool vsync() const { return vsync_; }
   bool fullScreen() const;
   bool minimized() const;
@@ -53,6 +53,7 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to return to from full screen
   bool vsync_ = false;
   bool video_ = false;
 };

@@ -66,7 +66,7 @@ class DesktopInputTest : public ::testing::Test {
 
   engine::World world;
   DesktopInput input{world};
-  engine::FrameLayout layout{100, 50, 100, 50};
+  engine::ScreenLayout layout{100, 50, 100, 50};
 };
 
 TEST_F(DesktopInputTest, AltEnterTogglesFullScreenAndItsEnterNeverReachesTheGame) {

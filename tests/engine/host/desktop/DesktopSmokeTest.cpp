@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/DeviceInfo.h"
 #include "engine/core/World.h"
 #include "engine/host/desktop/DesktopHost.h"
-#include "engine/render/Framebuffer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelFormat.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "VirtualDisplayTest.h"
 
@@ -25,20 +34,29 @@ class SaveOnQuit : public engine::Component {
   }
 };
 
+// A camera over a teal background and one orange block left of centre: a picture that made
+// it through is not one flat colour.
 void setupTestGame(engine::World& world) {
   world.scenes().registerScene("Smoke", 0, [](engine::World& w, engine::Scene& scene) {
     w.createNode("saver", nullptr, &scene).addComponent<SaveOnQuit>();
+    auto& camera = w.createNode("camera", nullptr, &scene).addComponent<engine::Camera>();
+    camera.backgroundColor = engine::render::Color::hex(0x1F7A80);
+    w.createNode("block", nullptr, &scene).addComponent<engine::SpriteRenderer>().setShape(
+        [](engine::render::DrawList& list, engine::render::Color) {
+          list.fillRect({-6, -3, 5, 6}, engine::render::Color::hex(0xF09010));
+        });
   });
 }
 
-// Two halves of different colours, so a picture that made it through is not one flat colour.
-void drawHalves(engine::World& world, engine::render::Framebuffer& frame) {
-  const engine::DeviceInfo& device = world.service<engine::DeviceInfo>();
-  // The game lays out for the screen the device reports: the frame must be that size.
-  EXPECT_EQ(frame.width(), device.screenWidth);
-  EXPECT_EQ(frame.height(), device.screenHeight);
-  for (int y = 0; y < frame.height(); ++y)
-    for (int x = 0; x < frame.width(); ++x) frame.row(y)[x] = x < frame.width() / 2 ? 0xFF2080E0u : 0xFF40C060u;
+// Decodes a PNG into straight-alpha RGBA bytes; empty when it cannot.
+std::vector<std::uint32_t> readPng(const fs::path& file, int& width, int& height) {
+  int channels = 0;
+  stbi_uc* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  if (!data) return {};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::memcpy(pixels.data(), data, pixels.size() * 4);
+  stbi_image_free(data);
+  return pixels;
 }
 
 std::vector<std::string> linesOf(const fs::path& file) {
@@ -50,14 +68,29 @@ std::vector<std::string> linesOf(const fs::path& file) {
 
 using DesktopSmokeTest = desktop_test::VirtualDisplayTest;
 
-TEST_F(DesktopSmokeTest, OpensTheWindowDrawsRunsSilentWithOneWarningAndSavesOnQuit) {
+TEST_F(DesktopSmokeTest, DrawsTheWorldRunsSilentWithOneWarningAndSavesOnQuit) {
   if (needsVirtualDisplay()) return;
   const fs::path trace = path("trace.jsonl");
   const fs::path data = path("data");
+  const fs::path shot = path("shot.png");
   std::ostringstream errors;
-  engine::DesktopHost host(setupTestGame, drawHalves, errors);
-  const int code = host.run({"--frames", "12", "--data-dir", data.string(), "--trace", trace.string()});
+  engine::DesktopHost host(setupTestGame, errors);
+  const int code = host.run({"--frames", "12", "--data-dir", data.string(), "--trace", trace.string(),
+                             "--screenshot", "0.1:" + shot.string()});
   ASSERT_EQ(code, engine::DesktopHost::kSuccess) << errors.str();
+
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> pixels = readPng(shot, width, height);
+  ASSERT_FALSE(pixels.empty()) << shot;
+  // The picture is the window's screen (capped at full HD), and the world is in it.
+  EXPECT_GE(width, 320);
+  EXPECT_GE(height, 180);
+  const std::set<std::uint32_t> colours(pixels.begin(), pixels.end());
+  EXPECT_GE(colours.size(), 2u) << "a blank screenshot";
+  const std::uint32_t teal = engine::render::pixel::pack(0x1F, 0x7A, 0x80, 0xFF);
+  const std::uint32_t orange = engine::render::pixel::pack(0xF0, 0x90, 0x10, 0xFF);
+  EXPECT_EQ(pixels[static_cast<std::size_t>(height / 2) * width + width * 3 / 10], orange);
+  EXPECT_EQ(pixels[static_cast<std::size_t>(height / 2) * width + width * 7 / 10], teal);
 
   // The quit reached the game, which saved.
   std::ifstream prefs(data / "prefs.json");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/host/desktop/AudioQueuePolicy.h"
-#include "engine/host/desktop/FrameLayout.h"
+#include "engine/host/desktop/ScreenLayout.h"
 #include "engine/host/desktop/SdlKeyMap.h"
 #include "engine/host/desktop/SystemLanguage.h"
 #include "engine/host/desktop/WindowSize.h"
@@ -51,48 +51,27 @@ TEST(SdlKeyMapTest, EveryKeyTheGameUsesHasItsEngineCode) {
   for (const Case& c : cases) EXPECT_EQ(engine::keyCodeFromSdl(c.sdl), c.code) << SDL_GetKeyName(c.sdl);
 }
 
-TEST(FrameLayoutTest, FrameFollowsTheDrawableAreaUpToFullHdInEitherOrientation) {
+TEST(ScreenLayoutTest, PointerLandsOnTheScreenPixelUnderItWithTheOriginBottomLeft) {
   struct Case {
-    int windowW, windowH, drawableW, drawableH;
-    int frameW, frameH;
-  } cases[] = {
-      {1280, 720, 1280, 720, 1280, 720},
-      {1280, 720, 2560, 1440, 1920, 1080},  // high density: pixels, then capped
-      {1920, 1080, 1920, 1080, 1920, 1080},
-      {3840, 1080, 3840, 1080, 1920, 540},  // wide: the long side caps, aspect kept
-      {1080, 1920, 1080, 1920, 1080, 1920},  // portrait is not squeezed to 1080 tall
-      {1600, 1600, 1600, 1600, 1080, 1080},
-      {0, 0, 0, 0, 1, 1},  // a window being created or minimized
-  };
-  for (const Case& c : cases) {
-    const engine::FrameLayout layout(c.windowW, c.windowH, c.drawableW, c.drawableH);
-    EXPECT_EQ(layout.frameWidth(), c.frameW) << c.drawableW << "x" << c.drawableH;
-    EXPECT_EQ(layout.frameHeight(), c.frameH) << c.drawableW << "x" << c.drawableH;
-  }
-}
-
-TEST(FrameLayoutTest, PointerLandsOnTheFramePixelUnderItWithTheOriginBottomLeft) {
-  struct Case {
-    engine::FrameLayout layout;
-    float x, y;         // window points, or 0..1 for a touch
+    engine::ScreenLayout layout;
+    float x, y;          // window points, or 0..1 for a touch
     bool touch;
-    engine::Vec2 frame;  // frame pixels, y up
+    engine::Vec2 screen;  // screen pixels, y up
   } cases[] = {
       {{1280, 720, 1280, 720}, 0, 0, false, {0.5f, 719.5f}},
       {{1280, 720, 1280, 720}, 1279, 719, false, {1279.5f, 0.5f}},
       {{1280, 720, 1280, 720}, 640, 360, false, {640.5f, 359.5f}},
       // Twice as many pixels as points: a point covers two pixels each way.
       {{640, 360, 1280, 720}, 0, 0, false, {1.0f, 719.0f}},
-      // A frame capped below the window: positions scale down with it.
-      {{3840, 2160, 3840, 2160}, 3839, 0, false, {1919.75f, 1079.75f}},
+      {{640, 360, 1280, 720}, 639, 359, false, {1279.0f, 1.0f}},
       {{1280, 720, 1280, 720}, 0, 0, true, {0, 720}},
       {{1280, 720, 1280, 720}, 0.5f, 0.25f, true, {640, 540}},
-      {{3840, 2160, 3840, 2160}, 1, 1, true, {1920, 0}},
+      {{640, 360, 1280, 720}, 1, 1, true, {1280, 0}},
   };
   for (const Case& c : cases) {
     const engine::Vec2 p = c.touch ? c.layout.pointerFromTouch(c.x, c.y) : c.layout.pointerFromWindow(c.x, c.y);
-    EXPECT_FLOAT_EQ(p.x, c.frame.x) << c.x << "," << c.y << (c.touch ? " touch" : " mouse");
-    EXPECT_FLOAT_EQ(p.y, c.frame.y) << c.x << "," << c.y << (c.touch ? " touch" : " mouse");
+    EXPECT_FLOAT_EQ(p.x, c.screen.x) << c.x << "," << c.y << (c.touch ? " touch" : " mouse");
+    EXPECT_FLOAT_EQ(p.y, c.screen.y) << c.x << "," << c.y << (c.touch ? " touch" : " mouse");
   }
 }
 
