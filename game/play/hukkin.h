@@ -7,10 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/scene/SpriteRenderer.h"
 
-namespace engine {
-class SpriteRenderer;
-}
 class visibleCount;
 class visibleCount_ke1;
 class visibleCount_ke2;

@@ -1,0 +1,271 @@
+#include "content/scenes/MainScene.h"
+
+#include <string>
+
+#include "content/scenes/GameFlowNodes.h"
+#include "content/scenes/PlaceholderGraph.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/anim/AnimationGraph.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/World.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/MeltCount.h"
+#include "game/play/achievement_automatic_situps.h"
+#include "game/play/hukkin.h"
+#include "game/play/hukkin_02.h"
+#include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
+#include "game/play/voice_halfSitup.h"
+#include "game/visitors/ashika_add1_controller.h"
+#include "game/visitors/ashika_controller.h"
+#include "game/visitors/bear_controller.h"
+#include "game/visitors/bird_controller.h"
+#include "game/visitors/dogVision_controller.h"
+#include "game/visitors/dwarf_controller.h"
+#include "game/visitors/girl_controller.h"
+#include "game/visitors/hitsuji_addA_controller.h"
+#include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/monkey_new_controller.h"
+#include "game/visitors/mouse_controller.h"
+#include "game/visitors/newdogs_controller.h"
+#include "game/visitors/otter_controller.h"
+#include "game/visitors/otter_pull_score.h"
+
+namespace {
+
+using engine::AnimationController;
+using engine::Node;
+
+// The visitors react to nothing yet: until their graphs are authored, their controllers know
+// the names the schedule and the play hooks use.
+const PlaceholderGraph kElephant{"elephant",
+                                 {"elephant_0_enter", "elephant_1_stay", "elephant_1_loop", "elephant_1_sucking",
+                                  "elephant_1_empty", "elephant_1_AfterExhaling", "elephant_2_exit",
+                                  "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_AfterExhaling_auto"},
+                                 {},
+                                 {"exit"}};
+const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
+const PlaceholderGraph kSeal{"ashika",
+                             {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
+                              "game_ashika 2"},
+                             {"speed", "speed_02"},
+                             {"ashika_on", "ashika_go_stay"}};
+const PlaceholderGraph kSheepB{"hitsuji_addB",
+                               {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
+                                "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
+                                "game_hitsuji_stay_auto"},
+                               {"speed"},
+                               {"hitsuji_addB_on", "hitsuji_addB_off", "hitushi_go_hukkin", "hukkin_off", "hukkin_trigger",
+                                "back_stay", "go_hukkin2-2", "hitsuji_auto_trigger"}};
+const PlaceholderGraph kGirl{"girl",
+                             {"game_girl_02", "game_girl_02_bark", "game_girl_02_auto", "game_girl_add2_bear",
+                              "game_girl_add2_bear_idle", "game_girl_add2_hotoke_in", "game_girl_add2_hotoke_idle",
+                              "game_girl_add2_hotoke_do", "game_girl_add2_hotoke_out"},
+                             {"speed"},
+                             {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
+                             {"girl_add2_bear"}};
+const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
+const PlaceholderGraph kTurtle{"turtle",
+                               {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
+                                "turtle_auto_stay", "turtle_auto_02_2"},
+                               {"speed"},
+                               {"turtle_on", "turtle_off", "back_stay", "go_turtle_02_1"}};
+const PlaceholderGraph kOtter{"otter",
+                              {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
+                               "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
+                               "game_otter_06_00_2", "game_otter_07", "game_otter_07_end_boil", "game_otter_09",
+                               "game_otter_10", "game_otter_12"},
+                              {},
+                              {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
+                               "go_12"}};
+const PlaceholderGraph kNewDogs{"newdogs",
+                                {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
+                                {"speed", "speed_0"},
+                                {"hukkin_off", "hukkin_trigger", "back_stay", "go_hukkin2-2"}};
+const PlaceholderGraph kMouse{"mouse",
+                              {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
+                               "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
+                               "game_mouse_3_loop", "game_mouse_3_loop_hunhun", "game_mouse_3_loop_fromBark",
+                               "game_mouse_4_transition", "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
+                               "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto", "game_mouse_empty"},
+                              {"speed"}};
+// The buddha waits off stage in the state that ends its arrival.
+const PlaceholderGraph kBuddha{"hotoke",
+                               {"game_hotoke_in_end", "game_hotoke_1", "game_hotoke_2", "game_hotoke_3", "game_hotoke_4",
+                                "game_hotoke_5", "game_hotoke_6"},
+                               {},
+                               {"hotoke_on", "hotoke_on_last"}};
+
+class Builder {
+ public:
+  Builder(engine::World& world, engine::Scene& scene) : world_(world), scene_(scene) {}
+
+  Node& node(const char* name, Node* parent, bool active = true) {
+    Node& n = world_.createNode(name, parent, &scene_);
+    n.setActive(active);
+    return n;
+  }
+  AnimationController& animate(Node& n, const PlaceholderGraph& graph) {
+    return n.addComponent<AnimationController>(graph.load(engine::AnimationSystem::of(world_).hooks()));
+  }
+
+ private:
+  engine::World& world_;
+  engine::Scene& scene_;
+};
+
+}  // namespace
+
+void MainScene::build(engine::World& world, engine::Scene& scene) {
+  build(world, scene,
+        engine::AnimationSystem::of(world).graphs().load(std::string(CRUNCHPUP_CONTENT_DIR) + "/" + kDogGraph));
+}
+
+void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_ptr<const engine::AnimationGraph> dogGraph) {
+  Builder b(world, scene);
+
+  // The picture: the dog and its visitors under the zoomed root.
+  Node& all = b.node("all", nullptr);
+  Node& dog = b.node("game_igaguri", &all);
+  dog.addComponent<AnimationController>(std::move(dogGraph));
+  // Draws nothing until the dog's puppet is drawn; the schedule fades it for the dog vision.
+  dog.addComponent<engine::SpriteRenderer>();
+  auto& motion = dog.addComponent<hukkin_02>();
+  auto& schedule = dog.addComponent<hukkin>();
+  dog.addComponent<hukkin_OrderAdjust_inAutomaticMode>();
+  dog.addComponent<voice_halfSitup>();
+  dog.addComponent<achievement_automatic_situps>();
+
+  Node& elephantNode = b.node("game_elephant", &all, false);
+  auto& elephantAnim = b.animate(elephantNode, kElephant);
+  motion.elephant_ani = &elephantAnim;
+
+  Node& dwarfNode = b.node("game_dwarf", &all, false);
+  auto& dwarf = dwarfNode.addComponent<dwarf_controller>();
+  dwarf.igaguri = &dog;
+
+  Node& birdNode = b.node("game_bird", &all, false);
+  b.animate(birdNode, kBird);
+  auto& bird = birdNode.addComponent<bird_controller>();
+  bird.igaguri = &dog;
+  bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
+  bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
+
+  Node& mouseNode = b.node("game_mouse", &all, false);
+  b.animate(mouseNode, kMouse);
+  auto& mouse = mouseNode.addComponent<mouse_controller>();
+  mouse.igaguri = &dog;
+  mouse.all = &all;
+  mouse.elephant = &elephantNode;
+
+  Node& girlNode = b.node("game_girl", &all, false);
+  b.animate(girlNode, kGirl);
+  girlNode.addComponent<girl_controller>();
+
+  Node& bearNode = b.node("game_bear_01", &all, false);
+  b.animate(bearNode, kBear);
+  bearNode.addComponent<bear_controller>();
+
+  Node& sealNode = b.node("game_ashika", &all, false);
+  b.animate(sealNode, kSeal);
+  auto& seal = sealNode.addComponent<ashika_controller>();
+  seal.dwarf = &dwarfNode;
+  Node& slideNode = b.node("game_ashika_add1", &all, false);
+  auto& slide = slideNode.addComponent<ashika_add1_controller>();
+  slide.self = &slideNode;
+  slide.ashika = &slideNode;
+  slide.ashika_add2 = &sealNode;
+  mouse.ashika_add = &slideNode;
+
+  Node& sheepANode = b.node("game_hitsuji_addA_01", &all, false);
+  sheepANode.addComponent<hitsuji_addA_controller>();
+  Node& sheepBNode = b.node("game_hitsuji_addB_01", &all, false);
+  b.animate(sheepBNode, kSheepB);
+  auto& sheepB = sheepBNode.addComponent<hitsuji_addB_controller>();
+  sheepB.hitsuji_addB = &sheepBNode;
+  sheepB.hitsuji_addA = &sheepANode;
+  bird.hitsuji_B = &sheepBNode;
+
+  Node& newDogsNode = b.node("game_newdogs", &all, false);
+  b.animate(newDogsNode, kNewDogs);
+  newDogsNode.addComponent<newdogs_controller>().sheep = &sheepBNode;
+
+  // The monkeys: the arrival, and the stay node whose first child carries the nose.
+  Node& monkeyArrival = b.node("game_monkey_add", &all, false);
+  Node& monkeys = b.node("game_monkey", &all, false);
+  b.node("game_monkey_new_A_1", &monkeys).addComponent<monkey_new_controller>();
+  dwarf.monkey = &monkeys;
+
+  // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
+  Node& turtleArrival = b.node("game_turtle_add", &all, false);
+  Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
+  b.animate(turtleNode, kTurtle);
+
+  Node& otterNode = b.node("game_otter", &all);
+  auto& otterAnim = b.animate(otterNode, kOtter);
+  otterNode.addComponent<otter_controller>();
+  otterNode.addComponent<otter_pull_score>();
+
+  Node& buddha = b.node("game_hotoke", &all);
+  auto& buddhaAnim = b.animate(buddha, kBuddha);
+
+  // The films and the dog vision sit outside the zoomed picture.
+  Node& film100 = b.node("game_100_movie", nullptr, false);
+  Node& film200 = b.node("game_200_movie", nullptr, false);
+  Node& meltFilm = b.node("game_melt_movie", nullptr, false);
+  dwarf.movie_100 = &film100;
+  mouse.game_melt_movie = &meltFilm;
+
+  Node& visionRoot = b.node("dogVision_all", nullptr, false);
+  auto& vision = visionRoot.addComponent<dogVision_controller>();
+  vision.Ashika = &sealNode;
+  vision.all = &visionRoot;
+  vision.hukkin = &dog;
+  dwarf.dogvision = &visionRoot;
+
+  Node& meltNode = b.node("game_melt", nullptr);
+  auto& melt = meltNode.addComponent<MeltCount>();
+  melt.game_melt_movie = &meltFilm;
+  melt.igaguri = &dog;
+  melt.hitsujiB = &sheepBNode;
+  melt.bird_poop_1 = bird.birdpoop1;
+  melt.bird_poop_2 = bird.birdpoop2;
+  melt.hotoke = &buddhaAnim;
+  vision.melt = &meltNode;
+  slide.meltCount = &meltNode;
+
+  schedule.otter = &otterAnim;
+  schedule.game_otter = &otterNode;
+  schedule.game_elephant = &elephantNode;
+  schedule.game_dwarf = &dwarfNode;
+  schedule.game_bird = &birdNode;
+  schedule.game_mouse = &mouseNode;
+  schedule.game_girl = &girlNode;
+  schedule.game_bear = &bearNode;
+  schedule.game_ashika = &sealNode;
+  schedule.game_ashika_add1 = &slideNode;
+  schedule.game_hitsujiA = &sheepANode;
+  schedule.game_hitsujiB = &sheepBNode;
+  schedule.game_100_movie = &film100;
+  schedule.newdogs = &newDogsNode;
+  schedule.money_add = &monkeyArrival;
+  schedule.game_monkey = &monkeys;
+  schedule.game_turtle = &turtleNode;
+  schedule.game_turtle_add = &turtleArrival;
+  schedule.game_200_movie = &film200;
+  schedule.hukkin_02 = &dog;
+  schedule.meltCount = &meltNode;
+  schedule.dogVision_all = &visionRoot;
+  schedule.hotoke = &buddha;
+  schedule.all = &all;
+
+  // The session's flow through its ending; it stops the melt counter, so it comes after it.
+  buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+
+  auto& manager = b.node("GameplayManager", nullptr).addComponent<GameplayManager>();
+  manager.melt = &meltNode;
+  manager.igaguri = &dog;
+  manager.hitsuji_A = &sheepANode;
+  manager.hitsuji_B = &sheepBNode;
+  manager.ashika = &sealNode;
+}
