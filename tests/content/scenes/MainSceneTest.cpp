@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/MainScene.h"
+#include "content/sound/GameSound.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/World.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/InputManager.h"
+#include "game/play/MeltCount.h"
+#include "game/play/PlayFixture.h"
+#include "game/play/PlayHooks.h"
+#include "game/play/hukkin.h"
+#include "game/records/GameSession.h"
+#include "game/records/GameUIStateShared.h"
+#include "game/records/Progress.h"
+
+namespace {
+
+using engine::Node;
+
+// Main_Scene as the game loads it (the dog's real graph), over the records it reads.
+struct MainSceneWorld {
+  explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {}) {
+    world.provide<engine::KeyValueStore>(&store);
+    registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+    setupGameSound(world);
+    engine::Scene& startup = world.scenes().createScene("Startup");
+    Node& records = world.createNode("Records", nullptr, &startup);
+    records.setActive(false);
+    records.addComponent<GameSession>().fileName = "GameSession";
+    records.addComponent<Progress>().fileName = "Progress";
+    flags = &records.addComponent<GameUIStateShared>();
+    records.setActive(true);
+    world.createNode("InputManager", nullptr, &startup).addComponent<InputManager>();
+    GameSession::currentScore(sessionCount);
+    for (CharacterType c : roster) GameSession::AddCharacter(c);
+    world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
+                                 [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
+    scene = world.scenes().loadScene(MainScene::kName);
+  }
+  Node* named(std::string_view name) const {
+    Node* found = nullptr;
+    scene->forEachNode([&](Node* n) {
+      if (n->name() == name) found = n;
+      return found == nullptr;
+    });
+    return found;
+  }
+  hukkin& schedule() const { return *named("game_igaguri")->getComponent<hukkin>(); }
+
+  play_test::LogCapture log;
+  engine::MemoryKeyValueStore store;
+  engine::World world;
+  GameUIStateShared* flags = nullptr;
+  engine::Scene* scene = nullptr;
+};
+
+TEST(MainScene, BuildsWithTheDogsGraphAndEveryHookTheCountNeedsOnOneStateEach) {
+  MainSceneWorld w;
+  ASSERT_NE(w.scene, nullptr);
+  for (const auto& line : w.log.lines) EXPECT_EQ(line.text.find("failed"), std::string::npos) << line.text;
+  const engine::AnimationGraph& graph = w.named("game_igaguri")->getComponent<engine::AnimationController>()->graph();
+  for (const char* hook : {"visibleCount", "visibleCount_ke1", "visibleCount_ke2", "visibleCount_auto",
+                           "girl_stay_counter", "girl_stay_counter_ke1", "girl_stay_counter_ke2"}) {
+    int states = 0;
+    for (const auto& state : graph.states())
+      for (const auto& h : state.hooks) states += h.className == hook;
+    EXPECT_EQ(states, 1) << hook;
+  }
+}
+
+// The schedule reaches every node it names; the hooks find theirs by name.
+TEST(MainScene, WiresTheScheduleToItsNodesAndHidesTheVisitorsUntilTheirCounts) {
+  MainSceneWorld w;
+  hukkin& s = w.schedule();
+  const std::pair<engine::Ref<Node> hukkin::*, const char*> references[] = {
+      {&hukkin::game_otter, "game_otter"},         {&hukkin::game_elephant, "game_elephant"},
+      {&hukkin::game_dwarf, "game_dwarf"},         {&hukkin::game_bird, "game_bird"},
+      {&hukkin::game_mouse, "game_mouse"},         {&hukkin::game_girl, "game_girl"},
+      {&hukkin::game_bear, "game_bear_01"},        {&hukkin::game_ashika, "game_ashika"},
+      {&hukkin::game_ashika_add1, "game_ashika_add1"}, {&hukkin::game_hitsujiA, "game_hitsuji_addA_01"},
+      {&hukkin::game_hitsujiB, "game_hitsuji_addB_01"}, {&hukkin::game_100_movie, "game_100_movie"},
+      {&hukkin::newdogs, "game_newdogs"},          {&hukkin::money_add, "game_monkey_add"},
+      {&hukkin::game_monkey, "game_monkey"},       {&hukkin::game_turtle, "game_turtle_01"},
+      {&hukkin::game_turtle_add, "game_turtle_add"}, {&hukkin::game_200_movie, "game_200_movie"},
+      {&hukkin::hukkin_02, "game_igaguri"},        {&hukkin::meltCount, "game_melt"},
+      {&hukkin::dogVision_all, "dogVision_all"},   {&hukkin::hotoke, "game_hotoke"},
+      {&hukkin::all, "all"}};
+  for (const auto& [field, name] : references) {
+    ASSERT_TRUE((s.*field)) << name;
+    EXPECT_EQ((s.*field)->name(), name);
+  }
+  EXPECT_TRUE(s.animator && s.otter && s.elephant_ani && s.ashika_anim && s.hitsujiB_anim && s.sprite);
+  for (const char* shown : {"game_igaguri", "game_otter", "game_hotoke", "game_melt", "game_turtle_parent",
+                            "game_monkey_new_A_1", "GameplayManager", "GameScenes", "EndVideo"})
+    EXPECT_TRUE(w.named(shown)->activeSelf()) << shown;
+  for (const char* hidden : {"game_elephant", "game_dwarf", "game_bird", "game_mouse", "game_girl", "game_bear_01",
+                             "game_ashika", "game_ashika_add1", "game_hitsuji_addA_01", "game_hitsuji_addB_01",
+                             "game_newdogs", "game_monkey_add", "game_monkey", "game_turtle_add", "game_turtle_01",
+                             "game_100_movie", "game_200_movie", "game_melt_movie", "dogVision_all"})
+    EXPECT_FALSE(w.named(hidden)->activeSelf()) << hidden;
+  auto* manager = w.named("GameplayManager")->getComponent<GameplayManager>();
+  EXPECT_TRUE(manager->melt && manager->igaguri && manager->hitsuji_A && manager->hitsuji_B && manager->ashika);
+  auto* melt = w.named("game_melt")->getComponent<MeltCount>();
+  EXPECT_TRUE(melt->game_melt_movie && melt->igaguri && melt->hitsujiB && melt->bird_poop_1 && melt->bird_poop_2 &&
+              melt->hotoke);
+}
+
+// A session resumed at a count, once the game runs unpaused, shows what the schedule keys to
+// that count through the whole scene: roster, pause switches, schedule and nodes.
+TEST(MainScene, AResumedSessionShowsItsCountsVisitors) {
+  struct Case {
+    std::int64_t count;
+    std::vector<CharacterType> roster;
+    const char* shown;
+  };
+  const Case cases[] = {{65, {}, "game_hitsuji_addB_01"},
+                        {70, {CharacterType::Elephant}, "game_elephant"},
+                        {101, {}, "game_newdogs"},
+                        {146, {}, "game_monkey"}};
+  for (const Case& c : cases) {
+    MainSceneWorld w(c.count, c.roster);
+    w.world.frame(1.0f / 60);
+    EXPECT_FALSE(w.named(c.shown)->activeSelf()) << "paused: " << c.shown;
+    w.flags->isPaused = false;
+    for (int i = 0; i < 3; ++i) w.world.frame(1.0f / 60);
+    EXPECT_TRUE(w.named(c.shown)->activeSelf()) << c.shown;
+    EXPECT_EQ(GameSession::currentScore(), c.count);
+  }
+}
+
+TEST(MainScene, PastTwoHundredTheSceneRunsByItself) {
+  MainSceneWorld w(230);
+  w.flags->isPaused = false;
+  for (int i = 0; i < 3; ++i) w.world.frame(1.0f / 60);
+  EXPECT_TRUE(w.schedule().bool_automode);
+  EXPECT_FALSE(w.named("game_melt")->activeSelf());
+  EXPECT_EQ(w.named("game_igaguri")->getComponent<engine::AnimationController>()->currentStateName(), "stay_auto");
+}
+
+}  // namespace
