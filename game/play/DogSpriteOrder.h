@@ -12,7 +12,7 @@ inline constexpr int kInFront = 8;
 inline constexpr int kSucked = 7;
 inline constexpr int kNormal = 4;
 
-// The puppet sprite of the dog takes the order once the scene's sprite renderer exists;
-// until then the writers keep the value for whoever reads it.
+// Sets the sorting order of the sprite on the dog's node; a dog drawn without one (a test
+// world) has nothing to order.
 void apply(engine::Node& dog, int order);
 }  // namespace DogSpriteOrder

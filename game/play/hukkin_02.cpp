@@ -122,12 +122,12 @@ void hukkin_02::riseRule(const Frame& f) {
 }
 
 void hukkin_02::drawOrderRule(const Frame& f) {
+  int order = DogSpriteOrder::kNormal;
   if (dog::isIn(dog::kInFrontOfElephant, f.state))
-    setSpriteOrder(DogSpriteOrder::kInFront);
+    order = DogSpriteOrder::kInFront;
   else if (dog::isIn(dog::kElephantStrongLoop, f.state))
-    setSpriteOrder(DogSpriteOrder::kSucked);
-  else
-    setSpriteOrder(DogSpriteOrder::kNormal);
+    order = DogSpriteOrder::kSucked;
+  DogSpriteOrder::apply(node(), order);
 }
 
 void hukkin_02::elephantLoopRule(const Frame& f) {
@@ -270,9 +270,4 @@ bool hukkin_02::elephantStands() const {
 bool hukkin_02::finishedClapping() const {
   const auto* schedule = node().getComponent<hukkin>();
   return schedule && schedule->finishedClapping;
-}
-
-void hukkin_02::setSpriteOrder(int order) {
-  spriteOrder_ = order;
-  DogSpriteOrder::apply(node(), order);
 }

@@ -40,9 +40,6 @@ class hukkin_02 : public engine::Component {
   static bool isHeavyCount(std::int64_t count);
   static bool isPantingCount(std::int64_t count);
 
-  // The draw order rule 5 last gave the dog's sprite.
-  int spriteOrder() const { return spriteOrder_; }
-
   // Clip events of the dog's graph.
   void mouse_loop_bool_true() { mouse_loop_bool = true; }
   void mouse_loop_bool_false() { mouse_loop_bool = false; }
@@ -87,7 +84,4 @@ class hukkin_02 : public engine::Component {
 
   bool finishedClapping() const;
   bool elephantStands() const;
-  void setSpriteOrder(int order);
-
-  int spriteOrder_ = 4;
 };

@@ -12,11 +12,10 @@ void hukkin_OrderAdjust_inAutomaticMode::awake() {
 void hukkin_OrderAdjust_inAutomaticMode::update() {
   if (!animator) return;
   const std::string_view state = animator->currentStateName();
+  int order = DogSpriteOrder::kNormal;
   if (state == dog::kElephantLoopAuto || state == dog::kElephantTransitionAuto || state == dog::kElephantExhalingAuto)
-    spriteOrder_ = DogSpriteOrder::kInFront;
+    order = DogSpriteOrder::kInFront;
   else if (state == dog::kElephantStrongLoopAuto)
-    spriteOrder_ = DogSpriteOrder::kSucked;
-  else
-    spriteOrder_ = DogSpriteOrder::kNormal;
-  DogSpriteOrder::apply(node(), spriteOrder_);
+    order = DogSpriteOrder::kSucked;
+  DogSpriteOrder::apply(node(), order);
 }

@@ -10,11 +10,6 @@ class hukkin_OrderAdjust_inAutomaticMode : public engine::Component {
  public:
   engine::AnimationController* animator = nullptr;  // the own node's
 
-  int spriteOrder() const { return spriteOrder_; }
-
   void awake() override;
   void update() override;
-
- private:
-  int spriteOrder_ = 4;
 };

@@ -68,7 +68,7 @@ TEST(AutomaticSpriteOrder, StaysOffUntilEnabledThenFollowsTheAutomaticElephantPh
   for (const auto& [state, order] : cases) {
     m.put(state);
     m.frame();
-    EXPECT_EQ(adjust.spriteOrder(), order) << state;
+    EXPECT_EQ(m.sprite->sortingOrder, order) << state;
   }
 }
 

@@ -177,7 +177,7 @@ TEST(BasicCycleRules, TheDogIsDrawnInFrontOfTheElephantOnlyInItsEpisode) {
     MotionWorld m;
     m.put(state);
     m.frame();
-    EXPECT_EQ(m.motion->spriteOrder(), order);
+    EXPECT_EQ(m.sprite->sortingOrder, order);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "game/audio/Sounds.h"
 #include "game/audio/hooks/SoundHooks.h"
@@ -125,6 +126,7 @@ struct MotionWorld {
     services.setActive(true);
     sounds.audioSourceManagerTemplate = sound_test::templateOf(sound_test::everyEvent());
     sounds.ResetAll();
+    sprite = &dog.addComponent<engine::SpriteRenderer>();
     animator = &dog.addComponent<engine::AnimationController>(graph);
     motion = &dog.addComponent<hukkin_02>();
     motion->hukkinEnable = true;
@@ -195,6 +197,7 @@ struct MotionWorld {
   Sounds& sounds = node("Sounds").addComponent<Sounds>();
   std::shared_ptr<const engine::AnimationGraph> graph;
   engine::Node& dog = node("game_igaguri");
+  engine::SpriteRenderer* sprite = nullptr;
   engine::AnimationController* animator = nullptr;
   hukkin_02* motion = nullptr;
 };
