@@ -18,8 +18,10 @@ struct RunResult {
 class HeadlessRunTest : public headless_test::ScratchFolderTest {
  protected:
   RunResult run(const std::vector<std::string>& args) const {
-    // The default data folder is the player's: point it into the scratch folder.
-    std::string command = "XDG_DATA_HOME='" + path("xdg") + "' '" + std::string(CRUNCHPUP_EXE) + "'";
+    // The default data folder is the player's: point it into the scratch folder. No display,
+    // so that a run without --headless falls back to headless wherever the tests run.
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + path("xdg") +
+                          "' '" + std::string(CRUNCHPUP_EXE) + "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "' </dev/null";
     int status = std::system(command.c_str());
@@ -75,9 +77,10 @@ TEST_F(HeadlessRunTest, SameSeedInputAndDataWriteTheSameTraceButForTheClockInLog
   EXPECT_EQ(trace("b"), first);
 }
 
-TEST_F(HeadlessRunTest, WithoutHeadlessItSaysThereIsNoWindowAndRunsHeadless) {
+TEST_F(HeadlessRunTest, WithoutADisplayItSaysSoInOneLineAndRunsHeadless) {
   RunResult r = run({"--frames", "1", "--data-dir", path("data")});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.err.find("no desktop window yet"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("running headless\n"), std::string::npos) << r.err;
 }
 }  // namespace
