@@ -1,21 +1,12 @@
 #pragma once
-#include <stdexcept>
-#include <string>
+#include "engine/core/DataFileError.h"
 
 namespace engine {
 
-// A graph file that cannot be played. The message reads "FILE: ENTRY: PROBLEM" so that
-// start-up can stop with it as it stands.
-class AnimationGraphError : public std::runtime_error {
+// A graph file that cannot be played.
+class AnimationGraphError : public DataFileError {
  public:
-  AnimationGraphError(const std::string& file, const std::string& entry, const std::string& problem)
-      : std::runtime_error(file + ": " + entry + ": " + problem), file_(file), entry_(entry) {}
-  const std::string& file() const { return file_; }
-  const std::string& entry() const { return entry_; }
-
- private:
-  std::string file_;
-  std::string entry_;
+  using DataFileError::DataFileError;
 };
 
 }  // namespace engine
