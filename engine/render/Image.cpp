@@ -4,7 +4,9 @@
 
 namespace engine::render {
 
-Image::Image(int width, int height, std::span<const std::uint8_t> rgba) {
+void Image::assign(int width, int height, std::span<const std::uint8_t> rgba) {
+  width_ = height_ = 0;
+  pixels_.clear();
   if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return;
   width_ = width;
   height_ = height;

@@ -13,7 +13,9 @@ class Image {
   Image() = default;
   // rgba: width * height * 4 bytes, rows top to bottom. A size that does not match the data
   // gives an empty image, which draws nothing.
-  Image(int width, int height, std::span<const std::uint8_t> rgba);
+  Image(int width, int height, std::span<const std::uint8_t> rgba) { assign(width, height, rgba); }
+  // Replaces the picture, reusing the storage when it is large enough (a film's frames).
+  void assign(int width, int height, std::span<const std::uint8_t> rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }
