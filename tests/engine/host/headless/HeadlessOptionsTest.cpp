@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(EachOption, BadOptionTest,
                                            Args{"--seed", "12x"}, Args{"--dt", "0"}, Args{"--dt", "-0.1"},
                                            Args{"--dt", "nan"}, Args{"--frames", "1.5"}, Args{"--frames", "-2"},
                                            Args{"--seconds", "soon"}, Args{"--trace"}, Args{"--input", ""},
-                                           Args{"--data-dir", ""}, Args{"-platform", "--autoplay"}));
+                                           Args{"--data-dir", ""}, Args{"-platform", "--nope"}));
