@@ -3,6 +3,7 @@
 #include "content/HeadlessGameProbes.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StartupScene.h"
+#include "content/sound/GameSound.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "game/play/autoplay/AutoPlayer.h"
@@ -16,6 +17,7 @@ void registerGameScenes(engine::World& world) {
 }
 
 void setupGame(engine::World& world) {
+  setupGameSound(world);
   PlatformServices::installLocal(world);
   registerPlayHooks(engine::AnimationSystem::of(world).hooks());
   registerGameScenes(world);
