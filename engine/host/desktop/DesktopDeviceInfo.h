@@ -14,6 +14,7 @@ class DesktopDeviceInfo {
   static constexpr float kFallbackDpi = 92;
 
   explicit DesktopDeviceInfo(DeviceInfo& info);
+  const DeviceInfo& info() const { return info_; }
 
   // Before each frame.
   void update(const DesktopWindow& window, const ScreenLayout& layout);

@@ -1,8 +1,5 @@
 #include "engine/host/desktop/DesktopHost.h"
 
-#include <SDL.h>
-
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -10,18 +7,13 @@
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
-#include "engine/core/DeviceInfo.h"
 #include "engine/core/World.h"
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/desktop/DesktopAudio.h"
-#include "engine/host/desktop/DesktopDeviceInfo.h"
-#include "engine/host/desktop/DesktopInput.h"
+#include "engine/host/desktop/DesktopLoop.h"
 #include "engine/host/desktop/DesktopWindow.h"
-#include "engine/host/desktop/FramePacer.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/host/headless/HeadlessScreenshots.h"
-#include "engine/scene/SceneRenderer.h"
 
 namespace engine {
 namespace {
@@ -34,13 +26,6 @@ bool isSet(const char* name) {
 // Without a display server SDL may still find a driver that opens no window anyone sees;
 // asking SDL for a driver by name is how a user says otherwise.
 bool displayNamed() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
-
-// The rate to hold the loop to by sleeping: the game's request, else none where vsync paces
-// the presents.
-int pacingRate(const DeviceInfo& device, bool vsyncPaces) {
-  if (device.targetFrameRate > 0) return device.targetFrameRate;
-  return vsyncPaces ? 0 : FramePacer::kFallbackRate;
-}
 
 }  // namespace
 
@@ -72,54 +57,17 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   HostedGame game(options->seed, options->gameArgs);
   if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
-  DesktopDeviceInfo device(world.addService<DeviceInfo>());
-  ScreenLayout layout = window.layout();
-  device.update(window, layout);
   DesktopAudio audio(AudioSystem::of(world));
+  HeadlessScreenshots screenshots(options->screenshots, errors_);
+  DesktopLoop loop(world, window, audio, screenshots);
+  if (options->dtGiven) loop.setFixedFrameTime(static_cast<float>(options->dt));
   if (!game.start(setup_, errors_)) return kFailure;
 
-  DesktopInput input(world);
-  Application& application = game.application();
-  const DeviceInfo& facts = world.service<DeviceInfo>();
-  SceneRenderer& renderer = SceneRenderer::of(world);
-  HeadlessScreenshots screenshots(options->screenshots, errors_);
-  FramePacer pacer;
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point last = Clock::now() - std::chrono::microseconds(16667);
   // Without a length the window runs until it is closed.
-  const std::int64_t frameLimit = options->lengthGiven ? options->runFrames() : INT64_MAX;
+  const std::int64_t frames = options->lengthGiven ? options->runFrames() : INT64_MAX;
   int code = kSuccess;
   try {
-    for (std::int64_t n = 0; n < frameLimit; ++n) {
-      bool quit = false;
-      for (SDL_Event event; SDL_PollEvent(&event);) {
-        switch (input.handle(event, layout)) {
-          case DesktopInput::Action::Quit: quit = true; break;
-          case DesktopInput::Action::ToggleFullScreen: window.toggleFullScreen(); break;
-          case DesktopInput::Action::None: break;
-        }
-      }
-      if (quit) break;
-      layout = window.layout();
-      device.update(window, layout);
-
-      const Clock::time_point now = Clock::now();
-      const float measured = std::chrono::duration<float>(now - last).count();
-      last = now;
-      world.frame(options->dtGiven ? static_cast<float>(options->dt) : measured);
-      audio.topUp();
-      device.applyRequests();
-      screenshots.afterFrame(world);
-      if (application.quitRequested()) break;
-
-      // A minimized window shows nothing, and its presents may not wait for vsync.
-      const bool shown = !window.minimized();
-      if (shown) {
-        window.draw(renderer.render());
-        window.show();
-      }
-      pacer.setRate(pacingRate(facts, shown && window.vsync()));
-      pacer.wait();
+    for (std::int64_t n = 0; n < frames && loop.frame(); ++n) {
     }
   } catch (const std::exception& e) {
     // Drawing is not guarded by the world.
