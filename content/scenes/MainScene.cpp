@@ -108,6 +108,13 @@ class Builder {
   AnimationController& animate(Node& n, const PlaceholderGraph& graph) {
     return n.addComponent<AnimationController>(graph.load(engine::AnimationSystem::of(world_).hooks()));
   }
+  // A visitor's node, hidden until the schedule shows it, with its controller stub of class T.
+  template <class T>
+  T& visitor(const char* name, Node& parent, const PlaceholderGraph* graph = nullptr) {
+    Node& n = node(name, &parent, false);
+    if (graph) animate(n, *graph);
+    return n.addComponent<T>();
+  }
 
  private:
   engine::World& world_;
@@ -140,55 +147,46 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& elephantAnim = b.animate(elephantNode, kElephant);
   motion.elephant_ani = &elephantAnim;
 
-  Node& dwarfNode = b.node("game_dwarf", &all, false);
-  auto& dwarf = dwarfNode.addComponent<dwarf_controller>();
+  auto& dwarf = b.visitor<dwarf_controller>("game_dwarf", all);
+  Node& dwarfNode = dwarf.node();
   dwarf.igaguri = &dog;
 
-  Node& birdNode = b.node("game_bird", &all, false);
-  b.animate(birdNode, kBird);
-  auto& bird = birdNode.addComponent<bird_controller>();
+  auto& bird = b.visitor<bird_controller>("game_bird", all, &kBird);
+  Node& birdNode = bird.node();
   bird.igaguri = &dog;
   bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
   bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
 
-  Node& mouseNode = b.node("game_mouse", &all, false);
-  b.animate(mouseNode, kMouse);
-  auto& mouse = mouseNode.addComponent<mouse_controller>();
+  auto& mouse = b.visitor<mouse_controller>("game_mouse", all, &kMouse);
+  Node& mouseNode = mouse.node();
   mouse.igaguri = &dog;
   mouse.all = &all;
   mouse.elephant = &elephantNode;
 
-  Node& girlNode = b.node("game_girl", &all, false);
-  b.animate(girlNode, kGirl);
-  girlNode.addComponent<girl_controller>();
+  Node& girlNode = b.visitor<girl_controller>("game_girl", all, &kGirl).node();
 
-  Node& bearNode = b.node("game_bear_01", &all, false);
-  b.animate(bearNode, kBear);
-  bearNode.addComponent<bear_controller>();
+  Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
 
-  Node& sealNode = b.node("game_ashika", &all, false);
-  b.animate(sealNode, kSeal);
-  auto& seal = sealNode.addComponent<ashika_controller>();
+  auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
+  Node& sealNode = seal.node();
   seal.dwarf = &dwarfNode;
-  Node& slideNode = b.node("game_ashika_add1", &all, false);
-  auto& slide = slideNode.addComponent<ashika_add1_controller>();
+  auto& slide = b.visitor<ashika_add1_controller>("game_ashika_add1", all);
+  Node& slideNode = slide.node();
   slide.self = &slideNode;
   slide.ashika = &slideNode;
   slide.ashika_add2 = &sealNode;
   mouse.ashika_add = &slideNode;
 
-  Node& sheepANode = b.node("game_hitsuji_addA_01", &all, false);
-  sheepANode.addComponent<hitsuji_addA_controller>();
-  Node& sheepBNode = b.node("game_hitsuji_addB_01", &all, false);
-  b.animate(sheepBNode, kSheepB);
-  auto& sheepB = sheepBNode.addComponent<hitsuji_addB_controller>();
+  Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
+  auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);
+  Node& sheepBNode = sheepB.node();
   sheepB.hitsuji_addB = &sheepBNode;
   sheepB.hitsuji_addA = &sheepANode;
   bird.hitsuji_B = &sheepBNode;
 
-  Node& newDogsNode = b.node("game_newdogs", &all, false);
-  b.animate(newDogsNode, kNewDogs);
-  newDogsNode.addComponent<newdogs_controller>().sheep = &sheepBNode;
+  auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
+  Node& newDogsNode = newDogs.node();
+  newDogs.sheep = &sheepBNode;
 
   // The monkeys: the arrival, and the stay node whose first child carries the nose.
   Node& monkeyArrival = b.node("game_monkey_add", &all, false);
