@@ -17,20 +17,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "VirtualDisplayTest.h"
+#include "engine/host/headless/HostFixture.h"
 
 namespace {
-
-// Asks to quit at a given frame.
-class QuitAt : public engine::Component {
-  CP_COMPONENT(QuitAt)
-  explicit QuitAt(std::int64_t frame) : frame_(frame) {}
-  void update() override {
-    if (world().time().frameCount == frame_) world().service<engine::Application>().quit();
-  }
-
- private:
-  std::int64_t frame_;
-};
 
 class DesktopLoopTest : public desktop_test::VirtualDisplayTest {
  protected:
@@ -47,7 +36,7 @@ class DesktopLoopTest : public desktop_test::VirtualDisplayTest {
     block.addComponent<engine::SpriteRenderer>().setShape([](engine::render::DrawList& list, engine::render::Color) {
       list.fillCircle({0, 0}, 2, engine::render::Color::hex(0xF09010));
     });
-    block.addComponent<QuitAt>(quitAt);
+    block.addComponent<headless_test::Quitter>(quitAt);
   }
 
   std::string error;
