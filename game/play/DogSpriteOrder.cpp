@@ -3,10 +3,10 @@
 #include "engine/core/Node.h"
 #include "engine/scene/SpriteRenderer.h"
 
-namespace DogSpriteOrder {
-
-void apply(engine::Node& dog, int order) {
-  if (auto* sprite = dog.getComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
+void DogSpriteOrder::apply(engine::Node& dog, int order) {
+  if (!searched_) {
+    sprite_ = dog.getComponent<engine::SpriteRenderer>();
+    searched_ = true;
+  }
+  if (engine::SpriteRenderer* sprite = sprite_.get()) sprite->sortingOrder = order;
 }
-
-}  // namespace DogSpriteOrder

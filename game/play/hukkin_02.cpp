@@ -6,7 +6,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/audio/Sounds.h"
-#include "game/play/DogSpriteOrder.h"
 #include "game/play/InputManager.h"
 #include "game/play/PlayAchievements.h"
 #include "game/play/hukkin.h"
@@ -127,7 +126,7 @@ void hukkin_02::drawOrderRule(const Frame& f) {
     order = DogSpriteOrder::kInFront;
   else if (dog::isIn(dog::kElephantStrongLoop, f.state))
     order = DogSpriteOrder::kSucked;
-  DogSpriteOrder::apply(node(), order);
+  spriteOrder_.apply(node(), order);
 }
 
 void hukkin_02::elephantLoopRule(const Frame& f) {

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/DogSpriteOrder.h"
 #include "game/play/DogStates.h"
 
 // Turns the one button into the dog's sit-ups. Every frame it reads the dog's current state
@@ -84,4 +85,6 @@ class hukkin_02 : public engine::Component {
 
   bool finishedClapping() const;
   bool elephantStands() const;
+
+  DogSpriteOrder spriteOrder_;
 };

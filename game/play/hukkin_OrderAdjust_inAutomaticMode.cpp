@@ -1,7 +1,6 @@
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 
 #include "engine/core/Node.h"
-#include "game/play/DogSpriteOrder.h"
 #include "game/play/ScheduleStates.h"
 
 void hukkin_OrderAdjust_inAutomaticMode::awake() {
@@ -17,5 +16,5 @@ void hukkin_OrderAdjust_inAutomaticMode::update() {
     order = DogSpriteOrder::kInFront;
   else if (state == dog::kElephantStrongLoopAuto)
     order = DogSpriteOrder::kSucked;
-  DogSpriteOrder::apply(node(), order);
+  spriteOrder_.apply(node(), order);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
+#include "game/play/DogSpriteOrder.h"
 
 // Keeps the dog's sprite in front of or behind the elephant in the automatic elephant
 // phases, as hukkin_02 does outside automatic mode. Disabled until the schedule enables it.
@@ -12,4 +13,7 @@ class hukkin_OrderAdjust_inAutomaticMode : public engine::Component {
 
   void awake() override;
   void update() override;
+
+ private:
+  DogSpriteOrder spriteOrder_;
 };

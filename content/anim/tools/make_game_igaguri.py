@@ -267,6 +267,9 @@ SINGLE_TRANSITIONS = [
     ("hukkin_ele_exit_auto", "hukkin_off_2_auto", [], {"exitTime": 1}),
 ]
 
+COUNTING_HOOKS = {"visibleCount", "visibleCount_ke1", "visibleCount_ke2", "visibleCount_auto",
+                  "girl_stay_counter", "girl_stay_counter_ke1", "girl_stay_counter_ke2"}
+
 TRIGGERS = [
     "hukkin_off", "hukkin_trigger", "hukkin_trigger_omomi", "go_ha_stay", "back_stay", "go_hukkin_2-1",
     "go_hukkin2-2", "go_add2", "elephant_enter", "elephant_push", "elephant_out", "go_add3",
@@ -327,6 +330,9 @@ def build():
             transitions.append(transition(NAMES[src][i], NAMES[dst][i], conds, extra))
     for src, dst, conds, extra in SINGLE_TRANSITIONS:
         transitions.append(transition(src, dst, conds, extra))
+    # The schedule looks its seven counters up every frame, first hook first: the states that
+    # carry them come first, so each lookup ends within a few hooks.
+    states.sort(key=lambda st: 0 if set(st.get("hooks", [])) & COUNTING_HOOKS else 1)
     parameters = [{"name": "speed", "type": "float", "default": 0.2}]
     parameters += [{"name": b, "type": "bool"} for b in BOOLS]
     parameters += [{"name": t, "type": "trigger"} for t in TRIGGERS]
