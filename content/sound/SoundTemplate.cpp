@@ -27,7 +27,7 @@ engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
   return made;
 }
 
-Prefab SoundTemplate::prefab(engine::World& world) {
+engine::Prefab SoundTemplate::prefab(engine::World& world) {
   auto* rendered = world.tryService<RenderedSounds>();
   if (!rendered) rendered = &world.addService<RenderedSounds>(RenderedSounds{synth::SoundBank::load(folder())});
   return soundBankTemplate(rendered->bank, &mixer(world));

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/audio/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace engine {
 class AudioMixer;
@@ -13,7 +13,7 @@ struct SoundTemplate {
   static const char* folder();
   // The prefab to give Sounds::audioSourceManagerTemplate. The first call in a world renders
   // the recipes (throwing synth::RecipeError when one is wrong) and makes the mixer.
-  static Prefab prefab(engine::World& world);
+  static engine::Prefab prefab(engine::World& world);
   // The mixer the sources play into, with its groups World and UI; made on first use, so the
   // mix snapshots can be added to it.
   static engine::AudioMixer& mixer(engine::World& world);

@@ -35,7 +35,7 @@ void addSource(engine::Node& root, const synth::SoundBank::Entry& entry, engine:
 
 }  // namespace
 
-Prefab soundBankTemplate(std::shared_ptr<const synth::SoundBank> bank, engine::AudioMixer* mixer) {
+engine::Prefab soundBankTemplate(std::shared_ptr<const synth::SoundBank> bank, engine::AudioMixer* mixer) {
   return [bank = std::move(bank), mixer](engine::Node& parent) -> engine::Node& {
     return buildSoundTemplateCopy(parent, "SoundTemplate", [&](engine::Node& root) {
       for (const auto& entry : bank->entries()) addSource(root, entry, mixer);

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/audio/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "game/audio/synth/SoundBank.h"
 
 namespace engine {
@@ -12,4 +12,4 @@ class AudioMixer;
 // node per event with its clip, volume, loop flag and mixer group, plus AudioClipVariations,
 // RandomizePitch and RandomizeVolume where its recipe asks for them. `mixer` (may be null:
 // straight to the output) must have every group the recipes name.
-Prefab soundBankTemplate(std::shared_ptr<const synth::SoundBank> bank, engine::AudioMixer* mixer);
+engine::Prefab soundBankTemplate(std::shared_ptr<const synth::SoundBank> bank, engine::AudioMixer* mixer);

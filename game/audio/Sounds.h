@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRegistry.h"
 #include "game/audio/AudioSourceManager.h"
-#include "game/audio/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "game/audio/SoundEvent.h"
 
 // The sound registry: every sound of the game is played through these static operations by
@@ -17,7 +17,7 @@ class Sounds : public engine::Component {
   // The latest Sounds created; every static operation goes through it.
   static Sounds* instance;
 
-  Prefab audioSourceManagerTemplate;
+  engine::Prefab audioSourceManagerTemplate;
   engine::Ref<AudioSourceManager> audioSourceManager;
 
   Sounds();
