@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
@@ -107,6 +108,28 @@ void hukkin::awake() {
   elephant_ani = controllerOf(game_elephant);
   visibleCountStart = GameSession::currentScore();
   if (animator) animator->setTrigger("girl_loop_continue");
+  warnMissingReferences();
+}
+
+// The scene always sets them; a scene that does not gets the rules that need them skipped,
+// and says so once here.
+void hukkin::warnMissingReferences() const {
+  static constexpr std::pair<const char*, engine::Ref<engine::Node> hukkin::*> kNodes[] = {
+      {"game_otter", &hukkin::game_otter},         {"game_elephant", &hukkin::game_elephant},
+      {"game_dwarf", &hukkin::game_dwarf},         {"game_bird", &hukkin::game_bird},
+      {"game_mouse", &hukkin::game_mouse},         {"game_girl", &hukkin::game_girl},
+      {"game_bear", &hukkin::game_bear},           {"game_ashika", &hukkin::game_ashika},
+      {"game_ashika_add1", &hukkin::game_ashika_add1}, {"game_hitsujiA", &hukkin::game_hitsujiA},
+      {"game_hitsujiB", &hukkin::game_hitsujiB},   {"game_100_movie", &hukkin::game_100_movie},
+      {"newdogs", &hukkin::newdogs},               {"money_add", &hukkin::money_add},
+      {"game_monkey", &hukkin::game_monkey},       {"game_turtle", &hukkin::game_turtle},
+      {"game_turtle_add", &hukkin::game_turtle_add}, {"game_200_movie", &hukkin::game_200_movie},
+      {"hukkin_02", &hukkin::hukkin_02},           {"meltCount", &hukkin::meltCount},
+      {"dogVision_all", &hukkin::dogVision_all},   {"hotoke", &hukkin::hotoke},
+      {"all", &hukkin::all}};
+  for (const auto& [name, field] : kNodes)
+    if (!(this->*field)) engine::PlatformLog::warning("hukkin on \"" + node().name() + "\": " + name + " is not set");
+  if (!animator) engine::PlatformLog::warning("hukkin on \"" + node().name() + "\": no animation controller to count on");
 }
 
 void hukkin::update() {
@@ -151,6 +174,13 @@ void hukkin::copyCounters() {
     hooks_.girl = dog->getBehaviour<girl_stay_counter>();
     hooks_.girlKe1 = dog->getBehaviour<girl_stay_counter_ke1>();
     hooks_.girlKe2 = dog->getBehaviour<girl_stay_counter_ke2>();
+    const std::pair<const char*, bool> found[] = {
+        {"visibleCount", hooks_.base},     {"visibleCount_ke1", hooks_.ke1},
+        {"visibleCount_ke2", hooks_.ke2},  {"visibleCount_auto", hooks_.automatic},
+        {"girl_stay_counter", hooks_.girl}, {"girl_stay_counter_ke1", hooks_.girlKe1},
+        {"girl_stay_counter_ke2", hooks_.girlKe2}};
+    for (const auto& [hook, present] : found)
+      if (!present) engine::PlatformLog::warning("hukkin: the dog's graph has no " + std::string(hook) + " hook; those sit-ups do not count");
   }
   if (hooks_.base) visibleCount = hooks_.base->visible_count;
   if (hooks_.ke1) visibleCount_k1 = hooks_.ke1->visible_count_k1;

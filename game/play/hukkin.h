@@ -124,9 +124,6 @@ class hukkin : public engine::Component {
   // The count is at the end of a girl sit-up window; read by hukkin_02.
   bool finishedClapping = false;
 
-  // The count formula over this frame's counters (rule 2), also used by tools and tests.
-  std::int64_t computeCount();
-
   void mouseAppearNumSet();
   void birdAppearNumSet();
   void go_100();
@@ -152,7 +149,9 @@ class hukkin : public engine::Component {
     bool held = false;
   };
 
+  void warnMissingReferences() const;
   void copyCounters();
+  std::int64_t computeCount();
   void armMelt(const Frame& f);
   void elephantRule(const Frame& f);
   void birdRule(const Frame& f);

@@ -62,7 +62,11 @@ struct MainSceneWorld {
 TEST(MainScene, BuildsWithTheDogsGraphAndEveryHookTheCountNeedsOnOneStateEach) {
   MainSceneWorld w;
   ASSERT_NE(w.scene, nullptr);
-  for (const auto& line : w.log.lines) EXPECT_EQ(line.text.find("failed"), std::string::npos) << line.text;
+  w.flags->isPaused = false;
+  for (int i = 0; i < 3; ++i) w.world.frame(1.0f / 60);
+  for (const auto& line : w.log.lines)
+    for (const char* problem : {"failed", "is not set", "hook; those"})
+      EXPECT_EQ(line.text.find(problem), std::string::npos) << line.text;
   const engine::AnimationGraph& graph = w.named("game_igaguri")->getComponent<engine::AnimationController>()->graph();
   for (const char* hook : {"visibleCount", "visibleCount_ke1", "visibleCount_ke2", "visibleCount_auto",
                            "girl_stay_counter", "girl_stay_counter_ke1", "girl_stay_counter_ke2"}) {
