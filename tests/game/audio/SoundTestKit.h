@@ -61,7 +61,7 @@ inline void addSpec(engine::Node& parent, const SourceSpec& spec) {
   source.node().setActive(spec.active);
 }
 
-inline Prefab templateOf(std::vector<SourceSpec> specs) {
+inline engine::Prefab templateOf(std::vector<SourceSpec> specs) {
   return [specs = std::move(specs)](engine::Node& parent) -> engine::Node& {
     return buildSoundTemplateCopy(parent, "sound_template", [&](engine::Node& root) {
       for (const SourceSpec& spec : specs) addSpec(root, spec);
