@@ -1,7 +1,6 @@
 #include "engine/host/desktop/DesktopHost.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -16,18 +15,6 @@
 #include "engine/host/headless/HeadlessScreenshots.h"
 
 namespace engine {
-namespace {
-
-bool isSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without a display server SDL may still find a driver that opens no window anyone sees;
-// asking SDL for a driver by name is how a user says otherwise.
-bool displayNamed() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
-
-}  // namespace
 
 DesktopHost::DesktopHost(GameSetup setup) : DesktopHost(std::move(setup), std::cerr) {}
 
@@ -43,10 +30,6 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   if (!options->inputPath.empty()) {
     errors_ << "crunchpup: --input plays its script headless only (add --headless)\n";
     return kUsage;
-  }
-  if (!displayNamed()) {
-    errors_ << "crunchpup: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless\n";
-    return kNoDisplay;
   }
   DesktopWindow window;
   if (!window.open(error)) {

@@ -2,11 +2,23 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "engine/core/PlatformLog.h"
 #include "engine/host/desktop/WindowSize.h"
 #include "engine/render/Framebuffer.h"
 
 namespace engine {
+namespace {
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
 
 DesktopWindow::~DesktopWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -16,6 +28,15 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::open(std::string& error) {
+  // Without a display server SDL falls back to drivers that open windows nobody sees. A user
+  // who names a driver gets it.
+  const bool driverNamed = isSet("SDL_VIDEODRIVER");
+#if defined(__unix__) && !defined(__APPLE__)
+  if (!driverNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
   // SDL keeps the screen awake by default; the game asks for that only while a film plays.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A frame smaller than the window is scaled up smoothly.
@@ -25,6 +46,11 @@ bool DesktopWindow::open(std::string& error) {
     return false;
   }
   video_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverNamed && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error = std::string("SDL found only its ") + driver + " video driver";
+    return false;
+  }
 
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};

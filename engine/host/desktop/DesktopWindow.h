@@ -24,8 +24,8 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  // Starts SDL's video and opens the window; false, with SDL's reason, when there is no
-  // display to open it on.
+  // Starts SDL's video and opens the window; false, with the reason, when there is no display
+  // to open it on (no display server named, or SDL cannot reach one).
   bool open(std::string& error);
 
   ScreenLayout layout() const;
