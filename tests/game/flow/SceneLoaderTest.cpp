@@ -110,13 +110,14 @@ TEST_F(SceneLoaderTest, SecondRequestWhileBusyIsRefusedWithTheStateName) {
   };
   for (Case c : {Case{true, "AsyncRequested"}, Case{false, "SyncRequested"}}) {
     lines.clear();
-    world.scenes().loadScene("Base");
+    // Closes what the previous case left open: a second base scene's loader would unload
+    // its own scene while that scene is still being activated.
+    world.scenes().loadFirstScene();
     loader->Load("Main_Scene", c.async);
     loader->Load("Other", true);
     EXPECT_EQ(loader->targetScene, "Main_Scene");
     EXPECT_TRUE(logged(std::string("warning: ") + "") && logged(std::string("[ Scene Loader ] Can't load: ") + c.state))
         << c.state;
-    world.scenes().loadFirstScene();
   }
 }
 
