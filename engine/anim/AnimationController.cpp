@@ -43,10 +43,26 @@ AnimationController::AnimationController(std::shared_ptr<const AnimationGraph> g
 
 AnimationController::~AnimationController() = default;
 
-void AnimationController::onEnable() { AnimationSystem::of(world()).attach(*this); }
+void AnimationController::onEnable() {
+  if (rewindOnEnable_) rewind();
+  AnimationSystem::of(world()).attach(*this);
+}
 
 void AnimationController::onDisable() {
+  // A controller whose node is hidden starts afresh when the node is shown again (a visitor
+  // that comes back plays its entrance); one that is only switched off stays frozen.
+  rewindOnEnable_ = !node().activeInHierarchy();
   if (auto* system = world().tryService<AnimationSystem>()) system->detach(*this);
+}
+
+void AnimationController::rewind() {
+  rewindOnEnable_ = false;
+  state_ = graph_->entryState();
+  time_ = 0;
+  entered_ = false;
+  pending_ = {};
+  const auto& parameters = graph_->parameters();
+  for (std::size_t i = 0; i < parameters.size(); ++i) values_[i] = {parameters[i].defaultNumber, parameters[i].defaultFlag};
 }
 
 // ---- reading ------------------------------------------------------------------------------

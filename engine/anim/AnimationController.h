@@ -87,6 +87,7 @@ class AnimationController final : public Component {
   struct EventSpan;
   using HookCall = void (StateHook::*)(AnimationController&, const AnimationStateInfo&, int);
 
+  void rewind();
   void evaluate(float deltaTime);
   int chooseTransition() const;
   bool ready(const AnimationGraph::Transition& transition) const;
@@ -109,6 +110,7 @@ class AnimationController final : public Component {
   int state_ = 0;
   double time_ = 0;  // double, so a loop that runs for hours still wraps smoothly
   bool entered_ = false;
+  bool rewindOnEnable_ = false;
   PendingPlay pending_;
   mutable std::vector<Warned> warned_;
 };

@@ -113,30 +113,12 @@ TEST_F(PlaybackTest, AJumpAppliedAndAnExitTimeReachedInOneEvaluationCallEveryHoo
   EXPECT_EQ(lines(c), (std::vector<std::string>{"enter idle", "exit idle", "enter rise", "exit rise", "enter top"}));
 }
 
-enum class Freeze { DisableController, DeactivateNode, DeactivateParent };
-
-class FrozenTest : public AnimTest, public ::testing::WithParamInterface<Freeze> {};
-
-TEST_P(FrozenTest, AControllerThatIsNotLiveIsFrozen) {
-  engine::Node& parent = world.createNode("parent", nullptr, &scene);
-  engine::Node& node = world.createNode("n", &parent);
+TEST_F(PlaybackTest, ADisabledControllerIsFrozenAndGoesOnWhereItStood) {
+  engine::Node& node = world.createNode("n", nullptr, &scene);
   node.addComponent<Recorder>();
   auto& c = node.addComponent<engine::AnimationController>(graph(kCycle));
   frame();
-  auto freeze = [&](bool frozen) {
-    switch (GetParam()) {
-      case Freeze::DisableController:
-        c.setEnabled(!frozen);
-        break;
-      case Freeze::DeactivateNode:
-        node.setActive(!frozen);
-        break;
-      case Freeze::DeactivateParent:
-        parent.setActive(!frozen);
-        break;
-    }
-  };
-  freeze(true);
+  c.setEnabled(false);
   c.setTrigger("go");
   frame();
   frame();
@@ -144,15 +126,40 @@ TEST_P(FrozenTest, AControllerThatIsNotLiveIsFrozen) {
   EXPECT_FLOAT_EQ(c.normalizedTime(), 0.25f);
   EXPECT_EQ(lines(c), std::vector<std::string>{"enter idle"});
 
-  freeze(false);
+  c.setEnabled(true);
   frame();
   EXPECT_TRUE(c.isInState("rise"));
   EXPECT_EQ(lines(c), (std::vector<std::string>{"enter idle", "exit idle", "enter rise"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frozen, FrozenTest,
-                         ::testing::Values(Freeze::DisableController, Freeze::DeactivateNode,
-                                           Freeze::DeactivateParent));
+// A node that is hidden and shown again (a visitor's next appearance) starts its graph afresh:
+// entry state at time 0, parameters at their defaults, entry hooks called again.
+class HiddenTest : public AnimTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenTest, AControllerWhoseNodeIsShownAgainStartsAfresh) {
+  const bool hideParent = GetParam();
+  engine::Node& parent = world.createNode("parent", nullptr, &scene);
+  engine::Node& node = world.createNode("n", &parent);
+  node.addComponent<Recorder>();
+  auto& c = node.addComponent<engine::AnimationController>(graph(kCycle));
+  frame();
+  c.setTrigger("go");
+  frame();
+  ASSERT_TRUE(c.isInState("rise"));
+  engine::Node& hidden = hideParent ? parent : node;
+  hidden.setActive(false);
+  frame();
+  EXPECT_TRUE(c.isInState("rise"));  // frozen while hidden
+  c.setTrigger("go");                // a request made while hidden is forgotten with the rest
+  hidden.setActive(true);
+  frame();
+  EXPECT_TRUE(c.isInState("idle"));
+  EXPECT_FLOAT_EQ(c.normalizedTime(), 0.25f);
+  EXPECT_FALSE(c.isTriggerSet("go"));
+  EXPECT_EQ(lines(c), (std::vector<std::string>{"enter idle", "exit idle", "enter rise", "enter idle"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NodeOrParent, HiddenTest, ::testing::Values(false, true));
 
 TEST_F(PlaybackTest, AStepByHandIsAWholeEvaluationAndWorksWhileDisabled) {
   auto& c = make(kCycle);
