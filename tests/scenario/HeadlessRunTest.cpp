@@ -42,7 +42,8 @@ TEST_F(HeadlessRunTest, ExitCodesSayHowTheRunEnded) {
       {{"--dt", "fast"}, nullptr, 2, "--dt"},
       {{}, "down\nwait soon\n", 2, "input.txt:2: wait:"},
       {{"--seconds", "5"}, "until count >= 1 within 0.5\n", 3, "input.txt:1: until count >= 1 within 0.5: gave up"},
-      {{}, "up\nuntil state game_igaguri stay\n", 1, "input.txt:2: until state game_igaguri stay: the game has no"},
+      {{"--seconds", "3"}, "up\nuntil state game_igaguri stay\n", 0, ""},
+      {{"--seconds", "1"}, "until state nobody stay\n", 3, "input.txt:1: until state nobody stay: the run ended"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"--headless"};
