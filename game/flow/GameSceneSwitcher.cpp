@@ -1,12 +1,5 @@
 #include "game/flow/GameSceneSwitcher.h"
 
-#include "engine/core/Node.h"
+#include "game/flow/ActiveChild.h"
 
-void GameSceneSwitcher::apply() {
-  engine::Node* target = targetScene.get();
-  engine::Node* current = currentScene.get();
-  if (target == current) return;
-  if (current) current->setActive(false);
-  currentScene = target;
-  if (target) target->setActive(true);
-}
+void GameSceneSwitcher::apply() { showInstead(currentScene, targetScene.get()); }

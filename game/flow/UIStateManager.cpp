@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "game/flow/ActiveChild.h"
 
 UIStateManager* UIStateManager::nearest(const engine::Node& node) { return node.getComponentInParent<UIStateManager>(); }
 
@@ -19,10 +20,6 @@ void UIStateManager::awake() {
 
 void UIStateManager::update() {
   engine::Node* target = targetState.get();
-  engine::Node* current = currentState.get();
-  if (target == current) return;
-  if (current) current->setActive(false);
-  currentState = target;
-  if (target) target->setActive(true);
+  if (!showInstead(currentState, target)) return;
   world().trace().event("screen").str("manager", node().name()).str("screen", target ? std::string_view(target->name()) : std::string_view());
 }

@@ -50,6 +50,12 @@ class FlowWorld {
   }
   void open() { managerNode->setActive(true); }
 
+  // A node of the start-up scene carrying one component.
+  template <class C>
+  C& addNodeWith(const std::string& name) {
+    return world.createNode(name, nullptr, &scene).addComponent<C>();
+  }
+
   void frames(int n, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) world.frame(dt);
   }

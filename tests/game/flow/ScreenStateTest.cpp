@@ -94,7 +94,7 @@ TEST(ScreenStateTest, EveryScreenChangeIsTraced) {
 // The pause follows the play screens, and the time scale follows the pause in the same frame.
 TEST(ScreenStateTest, PauseFollowsPlayScreensAndTheTimeScaleFollowsInTheSameFrame) {
   FlowWorld w;
-  w.world.createNode("Time", nullptr, &w.scene).addComponent<TimeScaleManager>();
+  w.addNodeWith<TimeScaleManager>("Time");
   w.addManager();
   engine::Node& ingame = w.addScreen("Ingame");
   engine::Node& ingame2 = w.addScreen("Ingame2");
@@ -176,7 +176,7 @@ TEST(ScreenStateTest, MenuStaysBlockedUntilEveryBlockerIsGone) {
 
 TEST(ScreenStateTest, ChangeWithDelayCountsRealTimeAlsoWhilePaused) {
   FlowWorld w;
-  w.world.createNode("Time", nullptr, &w.scene).addComponent<TimeScaleManager>();
+  w.addNodeWith<TimeScaleManager>("Time");
   w.addManager();
   engine::Node& splash = w.addScreen("Splash");
   engine::Node& next = w.addScreen("Next");
@@ -252,7 +252,7 @@ TEST(ScreenStateTest, PlayTimeGrowsOnlyUnpausedDuringPlay) {
   };
   for (const Case& c : cases) {
     FlowWorld w;
-    w.world.createNode("Timer", nullptr, &w.scene).addComponent<GameSessionTimer>();
+    w.addNodeWith<GameSessionTimer>("Timer");
     GameSession::gameScene(c.scene);
     GameSession::instance->hasChanged = false;
     w.flags->isPaused = c.paused;
@@ -261,7 +261,7 @@ TEST(ScreenStateTest, PlayTimeGrowsOnlyUnpausedDuringPlay) {
   }
   // A frame that adds nothing leaves the record unmarked, so it is not written again.
   FlowWorld w;
-  w.world.createNode("Timer", nullptr, &w.scene).addComponent<GameSessionTimer>();
+  w.addNodeWith<GameSessionTimer>("Timer");
   w.flags->isPaused = false;
   w.world.time().timeScale = 0;
   GameSession::instance->hasChanged = false;
