@@ -4,6 +4,10 @@
 #include "content/scenes/screens/SelectOnShow.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/flow/UIBackToGameTargetState.h"
 #include "game/flow/UIChangeStateOnClick.h"
 #include "game/flow/UIQuitGameOnClick.h"
@@ -16,7 +20,7 @@
 namespace screens {
 
 namespace {
-constexpr engine::Vec2 kWide{440, 84};
+constexpr float kRowHeight = 84;
 
 // The dimmed game behind a menu, and the menu's rounded card with its heading.
 engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec2 size) {
@@ -28,8 +32,24 @@ engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec
   return card;
 }
 
-engine::Node& languageButton(engine::Node& card, const char* code, const char* ownName, float x, float y) {
-  engine::Node& b = plainButton(card, code, ownName, {x, y}, {212, 76}, Palette::kWhite);
+// Rows stacked top to bottom; the card grows or shrinks with the rows that are shown, so a
+// phone's menu without the quit row has no gap.
+void stackRows(engine::Node& card) {
+  auto& rows = card.addComponent<engine::ui::VerticalLayoutGroup>();
+  rows.padding = {60, 60, 28, 44};
+  rows.spacing = 16;
+  rows.childControlWidth = rows.childControlHeight = true;
+  rows.childForceExpandWidth = true;
+  card.addComponent<engine::ui::ContentSizeFitter>().verticalFit = engine::ui::FitMode::PreferredSize;
+}
+
+engine::Node& row(engine::Node& node, float height) {
+  node.addComponent<engine::ui::LayoutElement>().preferredHeight = height;
+  return node;
+}
+
+engine::Node& languageButton(engine::Node& parent, const char* code, const char* ownName) {
+  engine::Node& b = plainButton(parent, code, ownName, {}, {212, 76}, Palette::kWhite);
   b.addComponent<Language>().language = code;
   b.addComponent<UISetLanguageButton>();
   return b;
@@ -39,24 +59,30 @@ engine::Node& languageButton(engine::Node& card, const char* code, const char* o
 // Back to the game (also Escape), restart behind a confirmation, the language, and quit
 // where the platform has one.
 void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
-  engine::Node& card = menuCard(screen, "menu_pause", {560, 640});
+  engine::Node& card = menuCard(screen, "menu_pause", {560, 0});
+  stackRows(card);
+  row(*card.children().front(), 80);  // the heading
 
-  engine::Node& back = button(card, "BackToGame", "menu_back_to_game", {0, 150}, kWide, Palette::kCoral);
+  engine::Node& back = row(button(card, "BackToGame", "menu_back_to_game", {}, {440, kRowHeight}, Palette::kCoral), kRowHeight);
   back.addComponent<UIChangeStateOnClick>();
   back.addComponent<UIBackToGameTargetState>();
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  button(card, "Restart", "menu_restart", {0, 50}, kWide, Palette::kWhite)
+  row(button(card, "Restart", "menu_restart", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight)
       .addComponent<UIChangeStateOnClick>()
       .targetState = set.confirmRestart;
 
-  engine::Node& language = element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {440, 50});
-  localizedLabel(language, "menu_language", 34, Palette::kText);
-  languageButton(card, "en", "English", -114, -106);
-  languageButton(card, "ja", "日本語", 114, -106);
+  localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 50), "menu_language", 34, Palette::kText);
+  engine::Node& languages = row(element(card, "Languages", {0.5f, 0.5f}, {0.5f, 0.5f}), 76);
+  auto& pair = languages.addComponent<engine::ui::HorizontalLayoutGroup>();
+  pair.spacing = 16;
+  pair.childControlWidth = pair.childControlHeight = true;
+  pair.childForceExpandWidth = pair.childForceExpandHeight = true;
+  languageButton(languages, "en", "English");
+  languageButton(languages, "ja", "日本語");
 
-  engine::Node& quit = button(card, "Quit", "menu_quit", {0, -210}, kWide, Palette::kWhite);
+  engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
   screen.addComponent<DesktopOnly>().target = &quit;
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/UIKeepTrackOfLastIngameScreen.h"
 #include "game/flow/UISceneLoadAndResetManager.h"
@@ -17,6 +18,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   engine::Node& canvas = world.createNode("Canvas", nullptr, &scene);
   engine::ui::RectTransform::require(canvas);
   canvas.addComponent<engine::ui::Canvas>();
+  canvas.addComponent<engine::ui::GraphicRaycaster>();
 
   // The screen manager's node holds nothing but screens: it hides all its children when it wakes.
   ScreenSet set;
