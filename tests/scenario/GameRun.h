@@ -1,0 +1,46 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/host/headless/ScratchFolderTest.h"
+
+// Runs of the real executable with a data folder, an input script and a trace in the test's
+// scratch folder, and what the trace says about them.
+class GameRunTest : public headless_test::ScratchFolderTest {
+ protected:
+  // The exit code; the script is written next to the trace.
+  int run(const std::string& script, const std::string& trace, const std::vector<std::string>& extra = {}) const {
+    std::string command = "'" + std::string(CRUNCHPUP_EXE) + "' --headless --data-dir '" + path("data") +
+                          "' --seconds 600 --trace '" + path(trace) + "' --input '" + writeScript(script, trace + ".in") + "'";
+    for (const std::string& a : extra) command += " '" + a + "'";
+    command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string errors() const { return read(path("err.txt")); }
+
+  std::vector<nlohmann::json> events(const std::string& trace, const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    for (const std::string& line : lines(read(path(trace)))) {
+      nlohmann::json event = nlohmann::json::parse(line);
+      if (event.at("ev") == name) found.push_back(std::move(event));
+    }
+    return found;
+  }
+  // The screens the start-up scene's manager showed, in order.
+  std::vector<std::string> screens(const std::string& trace) const {
+    std::vector<std::string> shown;
+    for (const nlohmann::json& e : events(trace, "screen"))
+      if (e.at("manager") == "Screens") shown.push_back(e.at("screen"));
+    return shown;
+  }
+  // A record as the game last stored it.
+  nlohmann::json stored(const std::string& key) const {
+    nlohmann::json prefs = nlohmann::json::parse(read(path("data/prefs.json")));
+    return nlohmann::json::parse(prefs.at(key).get<std::string>());
+  }
+};
