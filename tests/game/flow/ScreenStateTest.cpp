@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "FlowWorld.h"
+#include "engine/core/Application.h"
 #include "game/flow/BlockMenuWhileActive.h"
 #include "game/flow/GameSessionTimer.h"
 #include "game/flow/TimeScaleManager.h"
@@ -15,9 +17,9 @@
 #include "game/flow/UIChangeStateWithDelay.h"
 #include "game/flow/UIIngameScreenTag.h"
 #include "game/flow/UIKeepTrackOfLastIngameScreen.h"
+#include "game/flow/UIQuitGameOnClick.h"
 #include "game/flow/UISceneLoadAndResetManager.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
-#include "FlowWorld.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIButtonState.h"
 
@@ -267,4 +269,18 @@ TEST(ScreenStateTest, PlayTimeGrowsOnlyUnpausedDuringPlay) {
   GameSession::instance->hasChanged = false;
   w.frames(3);
   EXPECT_FALSE(GameSession::instance->hasChanged);
+}
+
+TEST(ScreenStateTest, QuitButtonAsksTheApplicationToQuitOnItsClickOnly) {
+  FlowWorld w;
+  auto& application = w.world.addService<engine::Application>();
+  engine::Node& quit = w.world.createNode("Quit", nullptr, &w.scene);
+  UIButtonState::require(quit);
+  quit.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Return;
+  quit.addComponent<UIQuitGameOnClick>();
+  w.frames(3);
+  EXPECT_FALSE(application.quitRequested());
+  w.world.input().setKey(engine::KeyCode::Return, true);
+  w.frames(1);
+  EXPECT_TRUE(application.quitRequested());
 }
