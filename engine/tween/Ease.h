@@ -65,7 +65,7 @@ inline float inBounce(float x) { return 1 - outBounce(1 - x); }
 
 // The eased fraction for `t` in [0, 1]; values outside are clamped. Inline: the tween update
 // calls it for every tween in every frame.
-inline float evaluateEase(Ease ease, float t) {
+__attribute__((always_inline)) inline float evaluateEase(Ease ease, float t) {
   using namespace ease_detail;
   if (t <= 0) return 0;
   if (t >= 1) return 1;

@@ -4,14 +4,19 @@
 
 namespace engine {
 
-Vec3 readProperty(const Node& node, NodeProperty property) {
+Vec3 Node::*localField(NodeProperty property) {
   switch (property) {
-    case NodeProperty::Position: return node.position();
-    case NodeProperty::LocalPosition: return node.localPosition;
-    case NodeProperty::LocalEulerAngles: return node.localEulerAngles;
-    case NodeProperty::LocalScale: return node.localScale;
+    case NodeProperty::Position: return nullptr;
+    case NodeProperty::LocalPosition: return &Node::localPosition;
+    case NodeProperty::LocalEulerAngles: return &Node::localEulerAngles;
+    case NodeProperty::LocalScale: return &Node::localScale;
   }
-  return {};
+  return nullptr;
+}
+
+Vec3 readProperty(const Node& node, NodeProperty property) {
+  Vec3 Node::*field = localField(property);
+  return field ? node.*field : node.position();
 }
 
 void writeProperty(Node& node, NodeProperty property, Vec3 value, AxisMask axes) {
@@ -21,12 +26,10 @@ void writeProperty(Node& node, NodeProperty property, Vec3 value, AxisMask axes)
     if (!(axes & axisBit(Axis::Y))) value.y = current.y;
     if (!(axes & axisBit(Axis::Z))) value.z = current.z;
   }
-  switch (property) {
-    case NodeProperty::Position: node.setPosition(value); break;
-    case NodeProperty::LocalPosition: node.localPosition = value; break;
-    case NodeProperty::LocalEulerAngles: node.localEulerAngles = value; break;
-    case NodeProperty::LocalScale: node.localScale = value; break;
-  }
+  if (Vec3 Node::*field = localField(property))
+    node.*field = value;
+  else
+    node.setPosition(value);
 }
 
 Vec3 onAxis(Axis axis, float value) {

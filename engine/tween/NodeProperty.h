@@ -19,6 +19,9 @@ constexpr NodeProperty positionProperty(Space space) {
 }
 
 Vec3 readProperty(const Node& node, NodeProperty property);
+// The node's own field behind a local property; null for the world position, which is
+// computed through the parents.
+Vec3 Node::*localField(NodeProperty property);
 // Writes only the axes in `axes`; the others keep their current values.
 void writeProperty(Node& node, NodeProperty property, Vec3 value, AxisMask axes);
 

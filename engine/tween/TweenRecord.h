@@ -67,8 +67,9 @@ struct alignas(128) TweenRecord {
     SequenceData sequence;
   };
 
-  // Hot: what the update pass reads, in the record's first two cache lines. Records sit on
-  // 128-byte boundaries, so the two lines are one pair for the adjacent-line prefetch.
+  // What the record's own update reads, in the record's first two cache lines. Records sit on
+  // 128-byte boundaries, so the two lines are one pair for the adjacent-line prefetch. Plain
+  // running tweens are moved through their lanes instead (TweenLane), which copy what they need.
   double elapsed = 0;  // since the tween began, its delay included
   // The stretch of time after the delay, [windowStart, windowEnd), that stays in the current
   // loop short of the tween's end; kept by enterLoop() so a frame inside it needs no division.
@@ -100,6 +101,8 @@ struct alignas(128) TweenRecord {
   std::int32_t previous = kNone;
   std::int32_t next = kNone;
   float startInParent = 0;
+  // Where a top-level tween's lane sits in Tweens' start-ordered list (see TweenLane).
+  std::int32_t lane = kNone;
 
   // Cold: read when the tween starts or ends, or when hasOnUpdate says so.
   FloatGetter getter;
@@ -117,15 +120,29 @@ struct alignas(128) TweenRecord {
     if (loops >= 0 && d * loops - kTimeEpsilon < windowEnd) windowEnd = d * loops - kTimeEpsilon;
   }
 
+  // Whether the current loop runs from its end back to its start.
+  bool runsBackward() const { return loopType == LoopType::Yoyo && (loop & 1) != 0; }
+
   // The time within the current loop, as the loop's direction runs, if `newElapsed` stays in
   // the window: the common case of a frame.
   bool timeInCurrentLoop(double newElapsed, double& local) const {
     const double t = newElapsed - delay;
     if (t < windowStart || t >= windowEnd) return false;
-    // Arithmetic rather than a branch: which way a yoyo runs is no pattern a predictor learns.
-    const double back = loopType == LoopType::Yoyo ? static_cast<double>(loop & 1) : 0.0;
-    local = back * duration + (1 - 2 * back) * (t - windowStart);
+    local = timeInLoop(t, windowStart, duration, runsBackward());
     return true;
+  }
+
+  // The one home of a frame's arithmetic, shared by the record's update and the lanes' (see
+  // TweenLane), so both put a tween at the same value for the same time. `t` is the time since
+  // the delay ended, inside the loop that starts at `loopStart`.
+  static double timeInLoop(double t, double loopStart, float duration, bool backward) {
+    // Arithmetic rather than a branch: which way a yoyo runs is no pattern a predictor learns.
+    const double back = backward ? 1.0 : 0.0;
+    return back * duration + (1 - 2 * back) * (t - loopStart);
+  }
+  // Progress 0..1 through a loop at `local` seconds into it; exactly 1 at its end.
+  static float progressAt(double local, float duration, float inverseDuration) {
+    return local >= duration ? 1.0f : static_cast<float>(local) * inverseDuration;
   }
 
   // The time the tween spans in its parent: its delay and every loop (one, for a tween

@@ -23,6 +23,7 @@ void Tweens::reserve(std::size_t count) {
   records_.reserve(count);
   // Every slot in use appears at most once in active_, so this much room never runs out.
   active_.reserve(records_.capacity());
+  lanes_.reserve(records_.capacity());
 }
 
 // ---- creation ------------------------------------------------------------------------------
@@ -40,7 +41,10 @@ std::uint32_t Tweens::create(TweenKind kind, Object* target, float duration) {
   r.duration = std::max(0.0f, duration);
   if (kind == TweenKind::Sequence || kind == TweenKind::Callback) r.ease = Ease::Linear;
   active_.reserve(records_.capacity());
+  lanes_.reserve(records_.capacity());
+  r.lane = static_cast<std::int32_t>(active_.size());
   active_.push_back(index);
+  lanes_.emplace_back();
   return index;
 }
 
@@ -179,13 +183,20 @@ void Tweens::appendInterval(TweenHandle sequenceHandle, float seconds) {
 
 // ---- control -------------------------------------------------------------------------------
 
-TweenRecord* Tweens::find(TweenHandle handle) {
+TweenRecord* Tweens::lookUp(TweenHandle handle) const {
   if (handle.generation == 0 || handle.index >= records_.capacity()) return nullptr;
-  TweenRecord& r = records_[handle.index];
-  return r.state == TweenRecord::State::Alive && r.generation == handle.generation ? &r : nullptr;
+  const TweenRecord& r = records_[handle.index];
+  return r.state == TweenRecord::State::Alive && r.generation == handle.generation ? const_cast<TweenRecord*>(&r)
+                                                                                    : nullptr;
 }
 
-const TweenRecord* Tweens::find(TweenHandle handle) const { return const_cast<Tweens*>(this)->find(handle); }
+TweenRecord* Tweens::find(TweenHandle handle) {
+  TweenRecord* r = lookUp(handle);
+  if (r) leaveLane(*r);
+  return r;
+}
+
+const TweenRecord* Tweens::find(TweenHandle handle) const { return lookUp(handle); }
 
 bool Tweens::isActive(TweenHandle handle) const { return find(handle) != nullptr; }
 
@@ -259,6 +270,7 @@ std::size_t Tweens::activeCount() const {
 
 void Tweens::markDead(TweenRecord& r) {
   if (r.state != TweenRecord::State::Alive) return;
+  leaveLane(r);
   r.state = TweenRecord::State::Dead;
   needsCompact_ = true;
   if (++r.generation == 0) r.generation = 1;
@@ -286,15 +298,26 @@ void Tweens::compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   std::size_t kept = 0;
-  for (const std::uint32_t index : active_) {
-    const TweenRecord& r = records_[index];
-    if (r.parent != TweenRecord::kNone || r.state == TweenRecord::State::Free) continue;  // owned by a sequence
-    if (r.state == TweenRecord::State::Alive)
-      active_[kept++] = index;
-    else
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    const std::uint32_t index = active_[i];
+    TweenRecord& r = records_[index];
+    if (r.state == TweenRecord::State::Free) continue;  // went back to the pool with its sequence
+    if (r.parent != TweenRecord::kNone) {
+      r.lane = TweenRecord::kNone;  // driven by its sequence from now on
+      continue;
+    }
+    if (r.state != TweenRecord::State::Alive) {
       release(index);
+      continue;
+    }
+    if (kept != i) {
+      active_[kept] = index;
+      lanes_[kept] = lanes_[i];
+    }
+    r.lane = static_cast<std::int32_t>(kept++);
   }
   active_.resize(kept);
+  lanes_.resize(kept);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/SlotPool.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenLane.h"
 #include "engine/tween/TweenRecord.h"
 #include "engine/tween/WaypointPath.h"
 
@@ -101,13 +102,20 @@ class Tweens : public FrameSystem {
   enum class Step { Waiting, Running, Finished, Stopped, Lost };
   enum class Placement { Append, Join, Insert };
 
+  // The record behind a live handle. The non-const form is for reading or changing the record:
+  // it hands the tween back from its lane first.
   TweenRecord* find(TweenHandle handle);
   const TweenRecord* find(TweenHandle handle) const;
+  TweenRecord* lookUp(TweenHandle handle) const;
   TweenHandle handleOf(std::uint32_t index) { return {index, records_[index].generation}; }
   std::uint32_t create(TweenKind kind, Object* target, float duration);
   Tween vectorTween(Node& node, NodeProperty property, AxisMask axes, Vec3 target, float duration,
                     RotateMode mode = RotateMode::Fast);
 
+  void updateRecord(std::size_t position, float scaledDelta, float unscaledDelta);
+  bool updateLane(std::size_t position, float scaledDelta, float unscaledDelta);
+  void loseLane(std::size_t position);
+  void leaveLane(TweenRecord& record);
   void advance(std::uint32_t index, double elapsed, bool toEnd);
   Step seek(std::uint32_t index, double elapsed, bool toEnd);
   bool begin(TweenRecord& record);
@@ -129,6 +137,7 @@ class Tweens : public FrameSystem {
   SlotPool<TweenRecord> records_;
   SlotPool<WaypointPath, 16> paths_;
   std::vector<std::uint32_t> active_;  // top-level tweens in start order; dead ones until compact()
+  std::vector<TweenLane> lanes_;       // beside active_, one for one
   bool needsCompact_ = false;  // a tween died or joined a sequence since the last compact()
   int busy_ = 0;  // depth of tween moves under way; slots are reclaimed only at 0
 };

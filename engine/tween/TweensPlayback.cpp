@@ -2,11 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <string>
-
 #include "engine/core/Node.h"
-#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
+#include "engine/tween/Between.h"
+#include "engine/tween/GuardedCall.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -14,20 +13,6 @@ namespace engine {
 namespace {
 
 constexpr double kTimeEpsilon = TweenRecord::kTimeEpsilon;
-constexpr std::size_t kPrefetchAhead = 8;
-
-// Runs `f`; an exception from a callback, getter or setter is logged and reads as `failed`.
-template <class F, class R>
-R guarded(F&& f, R failed) {
-  try {
-    return f();
-  } catch (const std::exception& e) {
-    PlatformLog::error(std::string("Exception in a tween callback: ") + e.what());
-  } catch (...) {
-    PlatformLog::error("Exception in a tween callback: unknown exception");
-  }
-  return failed;
-}
 
 float shortestTurn(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -41,49 +26,36 @@ double loopEnd(const TweenRecord& r, int loop) {
   return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0 : static_cast<double>(r.duration);
 }
 
-// Exact at both ends, so a finished tween leaves exactly its end value.
-float between(float a, float b, float e) { return e == 1 ? b : a + (b - a) * e; }
-Vec3 between(Vec3 a, Vec3 b, float e) { return e == 1 ? b : lerp(a, b, e); }
-
 Vec3 snapped(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
 }  // namespace
 
-void Tweens::afterUpdate() {
-  const Time& time = world_.time();
-  ++busy_;
-  const std::size_t n = active_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t index = active_[i];
-    TweenRecord& r = records_[index];
-    if (i + kPrefetchAhead < n) {
-      // Records are visited by index, not address: tell the cache which two lines come next.
-      const TweenRecord& ahead = records_[active_[i + kPrefetchAhead]];
-      __builtin_prefetch(&ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
-    }
-    if (r.state != TweenRecord::State::Alive || r.parent != TweenRecord::kNone || !r.playing) continue;
-    const float dt = r.unscaled ? time.unscaledDeltaTime : time.deltaTime;
-    if (dt <= 0 && r.started) continue;
-    const double elapsed = r.elapsed + dt;
-    double local = 0;
-    // Most frames of most tweens: a plain tween moving on within its loop.
-    if (r.started && !r.hasOnUpdate && r.kind != TweenKind::Sequence && r.timeInCurrentLoop(elapsed, local)) {
-      r.elapsed = elapsed;
-      if (!guarded([&] { return render(r, local); }, false)) markDead(r);
-    } else {
-      advance(index, elapsed, false);
-    }
+// One frame of the top-level tween at `position` in start order, through its record, for a
+// tween that its lane does not move this frame. Plain running tweens go back to their lanes.
+void Tweens::updateRecord(std::size_t position, float scaledDelta, float unscaledDelta) {
+  const std::uint32_t index = active_[position];
+  TweenRecord& r = records_[index];
+  if (r.state != TweenRecord::State::Alive || r.parent != TweenRecord::kNone || !r.playing) return;
+  const float dt = r.unscaled ? unscaledDelta : scaledDelta;
+  if (dt <= 0 && r.started) return;
+  const double elapsed = r.elapsed + dt;
+  double local = 0;
+  // Tweens that no lane takes (punches, shakes, paths) moving on within their loop.
+  if (r.started && !r.hasOnUpdate && r.kind != TweenKind::Sequence && r.timeInCurrentLoop(elapsed, local)) {
+    r.elapsed = elapsed;
+    if (!guardedCall([&] { return render(r, local); }, false)) markDead(r);
+  } else {
+    advance(index, elapsed, false);
   }
-  --busy_;
-  compact();
+  // Callbacks may have started tweens and moved the lanes: index them afresh.
+  lanes_[position].load(r, world_.registry());
 }
 
 // Moves a top-level tween and ends it when it finished or lost its target. A callback that
 // throws ends its tween too: it is logged and the frame goes on.
 void Tweens::advance(std::uint32_t index, double elapsed, bool toEnd) {
   ++busy_;
-  const Step step = guarded([&] { return seek(index, elapsed, toEnd); }, Step::Lost);
+  const Step step = guardedCall([&] { return seek(index, elapsed, toEnd); }, Step::Lost);
   --busy_;
   if (step == Step::Finished || step == Step::Lost) markDead(records_[index]);
 }
@@ -196,8 +168,7 @@ __attribute__((always_inline)) inline bool Tweens::render(TweenRecord& r, double
   if (r.guarded && !target) return false;
   // Only node kinds have a node for a target; a float tween's target may be a component.
   auto node = [target]() -> Node& { return *static_cast<Node*>(target); };
-  const float position = local >= r.duration ? 1.0f : static_cast<float>(local) * r.inverseDuration;
-  const float e = evaluateEase(r.ease, position);
+  const float e = evaluateEase(r.ease, TweenRecord::progressAt(local, r.duration, r.inverseDuration));
   switch (r.kind) {
     case TweenKind::Vector: {
       const auto& v = r.data.vector;
