@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+// The picture's stage and the dog's looks, drawn from the puppets in content/art.
+namespace stage_art {
+
+// Below the content folder.
+inline constexpr const char* kRoomPuppet = "art/stage_room.puppet.json";
+inline constexpr const char* kMatPuppet = "art/stage_mat.puppet.json";
+inline constexpr const char* kDogPuppet = "art/game_igaguri.puppet.json";
+inline constexpr const char* kDogStateMap = "anim/game_igaguri.clips.json";
+
+inline constexpr const char* kCameraName = "Main Camera";
+// The 19.2 x 10.8 stage on a 16:9 screen.
+inline constexpr float kOrthographicSize = 5.4f;
+// Behind every character (the dog draws at 4, 7 or 8, the visitors at 0 and above).
+inline constexpr int kRoomOrder = -100;
+inline constexpr int kMatOrder = -90;
+
+}  // namespace stage_art
+
+// Adds the room ("stage_room") and the mat ("stage_mat") under `parent`, so they zoom with the
+// picture, and the stage camera at the root of parent's scene, so the zoom moves the picture
+// and not the view.
+void buildStage(engine::World& world, engine::Node& parent);
+
+// Draws the dog's node with its puppet, each state through the clip and look that the dog's
+// graph names for it; uses the node's SpriteRenderer, adding one when it has none. A puppet or
+// map that cannot be drawn throws engine::PuppetError, which stops the scene's build.
+void attachDogPuppet(engine::World& world, engine::Node& dog);

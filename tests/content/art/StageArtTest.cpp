@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ArtTestKit.h"
+#include "engine/render/WritePng.h"
+
+namespace {
+
+using engine::render::Rgba8;
+
+// The stage as Main_Scene builds it: the picture root, the room and mat under it, the dog.
+struct StageWorld {
+  static constexpr int kWidth = 640, kHeight = 360;
+  StageWorld() {
+    engine::ui::screenOf(world).screenWidth = kWidth;
+    engine::ui::screenOf(world).screenHeight = kHeight;
+    buildStage(world, all);
+  }
+  // The pixel showing world point (x, y) through a camera framing the stage at the origin.
+  Rgba8 at(float x, float y) {
+    const float pixelsPerUnit = float(kHeight) / (2 * stage_art::kOrthographicSize);
+    return engine::SceneRenderer::of(world).render().pixel(int(float(kWidth) / 2 + x * pixelsPerUnit),
+                                                           int(float(kHeight) / 2 - y * pixelsPerUnit));
+  }
+  engine::World world;
+  engine::Scene& scene = world.scenes().createScene("Main_Scene");
+  engine::Node& all = world.createNode("all", nullptr, &scene);
+};
+
+bool isCream(Rgba8 p) { return p.r > 225 && p.g > 210 && p.b > 170 && p.r >= p.g && p.g >= p.b; }
+bool isWood(Rgba8 p) { return p.r > 190 && p.r > p.g && p.g > p.b && p.b < 175 && !isCream(p); }
+bool isMint(Rgba8 p) { return p.g > p.r + 25 && p.b > p.r && p.g > 170; }
+bool isCoat(Rgba8 p) { return p.r > p.g + 30 && p.g > p.b && p.r < 245; }
+
+TEST(StageArt, TheCameraFramesTheWholeStageAndStaysOutOfTheZoomedPicture) {
+  StageWorld w;
+  engine::Node* cameraNode = w.world.find(stage_art::kCameraName);
+  ASSERT_NE(cameraNode, nullptr);
+  auto* camera = cameraNode->getComponent<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+  EXPECT_EQ(cameraNode->scene(), &w.scene);
+  EXPECT_EQ(cameraNode->parent(), nullptr) << "zooming the picture would move the camera with it";
+
+  // Zooming the picture root moves and scales the room, not the view.
+  w.all.localPosition = {3, 0, 0};
+  w.all.localScale = {2, 2, 1};
+  EXPECT_FLOAT_EQ(cameraNode->position().x, 0);
+}
+
+// The room reads as the design has it, in every corner of the 16:9 stage: cream wall above,
+// pale wood below, the mint mat across the centre, and the dog on top of the mat.
+TEST(StageArt, WallFloorMatAndDogAreWhereThePlayerLooks) {
+  StageWorld w;
+  struct Probe {
+    const char* what;
+    float x, y;
+    bool (*is)(Rgba8);
+  } const probes[] = {
+      {"wall, top left", -9.4f, 5.2f, isCream},     {"wall, top right", 9.4f, 5.2f, isCream},
+      {"wall above the mat", 0, 1.2f, isCream},     {"floor, bottom left", -9.4f, -5.2f, isWood},
+      {"floor, bottom right", 9.4f, -5.2f, isWood}, {"floor beside the mat", 6.5f, -2.5f, isWood},
+      {"mat, left end", -4.5f, -1.7f, isMint},      {"mat, right end", 4.5f, -1.7f, isMint},
+  };
+  for (const Probe& p : probes) {
+    const Rgba8 c = w.at(p.x, p.y);
+    EXPECT_TRUE(p.is(c)) << p.what << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  }
+
+  engine::Node& dog = w.world.createNode("game_igaguri", &w.all, &w.scene);
+  dog.addComponent<engine::AnimationController>(
+      engine::AnimationGraphParser("dog", engine::AnimationSystem::of(w.world).hooks()).parse(art_test::stillGraphJson()));
+  dog.addComponent<engine::SpriteRenderer>().sortingOrder = 4;
+  attachDogPuppet(w.world, dog);
+  dog.getComponent<engine::AnimationController>()->play("stay", 0, 0);
+  dog.getComponent<engine::AnimationController>()->step(0);
+  const Rgba8 onMat = w.at(0.2f, -1.3f);
+  EXPECT_TRUE(isCoat(onMat)) << "the dog lies on the mat, not under it: " << int(onMat.r) << "," << int(onMat.g)
+                             << "," << int(onMat.b);
+}
+
+// An artist's contact sheet, written only when CRUNCHPUP_ART_SHEET names a PNG file: the dog in
+// each look (rows) at the moments that matter (columns), on the stage.
+TEST(StageArt, ContactSheet) {
+  const char* out = std::getenv("CRUNCHPUP_ART_SHEET");
+  if (!out) GTEST_SKIP() << "set CRUNCHPUP_ART_SHEET=FILE.png to draw the sheet";
+  struct Moment {
+    const char* states[3];
+    float t;
+  } const moments[] = {
+      {{"stay", "game_dog_ke1_stay", "game_dog_ke2_stay"}, 0.5f},
+      {{"hukkin_honban_2-1", "game_dog_ke1_honban_2-1", "game_dog_ke2_honban_2-1"}, 0.2f},
+      {{"hukkin_honban_2-1", "game_dog_ke1_honban_2-1", "game_dog_ke2_honban_2-1"}, 0.4f},
+      {{"hukkin_honban_2-2", "game_dog_ke1_honban_2-2", "game_dog_ke2_honban_2-2"}, 0.3f},
+      {{"hukkin_honban_2-2", "game_dog_ke1_honban_2-2", "game_dog_ke2_honban_2-2"}, 1},
+      {{"hukkin_honban_omomi", "hukkin_honban_omomi_ke1", "hukkin_honban_omomi_ke2"}, 0.55f},
+      {{"hukkin_ha_stay", "hukkin_ha_stay_ke1", "hukkin_ha_stay_ke2"}, 0.5f},
+      {{"hukkin_honban_add_2", "hukkin_honban_add_2_ke1", "hukkin_honban_add_2_ke2"}, 0.9f},
+      {{"hukkin_honban_add_3", "hukkin_honban_add_3_ke1", "hukkin_honban_add_3_ke2"}, 0.5f},
+      {{"hukkin_off_honban_2_end", "game_dog_ke1_hukkin_off_2_end", "game_dog_ke2_hukkin_off_2_end"}, 0.35f},
+      {{"game_dog_bark", "game_dog_bark_ke1", "game_dog_bark_ke2"}, 0.14f},
+      {{"hukkin_GoToVision", "hukkin_GoToVision_ke1", "hukkin_GoToVision_ke2"}, 1},
+      {{"game_bear_igaguri_02", "game_bear_igaguri_02_ke1", "game_bear_igaguri_02_ke2"}, 0.5f},
+      {{"hukkin_honban_2-1_ele_loop", "game_dog_ke1_honban_2-1_ele_loop", "game_dog_ke2_honban_2-1_ele_loop"}, 0},
+      {{"hukkin_honban_2-1_ele_exhaling", "game_dog_ke1_ele_exhaling", "game_dog_ke2_ele_exhaling"}, 0.8f},
+      {{"game_melt_2", "game_melt_2", "game_melt_2"}, 0.5f},
+      {{"game_melt_2", "game_melt_2", "game_melt_2"}, 1},
+      {{"game_dog_ke0-1", "game_dog_ke0-1", "game_dog_ke0-1"}, 0.4f},
+  };
+  constexpr int kTileW = 320, kTileH = 180, kColumns = 6;
+  constexpr int kCount = int(sizeof(moments) / sizeof(moments[0]));
+  constexpr int kRows = 3 * ((kCount + kColumns - 1) / kColumns);
+  engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * kRows);
+  art_test::DogWorld w;
+  engine::ui::screenOf(w.world).screenWidth = kTileW;
+  engine::ui::screenOf(w.world).screenHeight = kTileH;
+  buildStage(w.world, w.world.createNode("all", nullptr, &w.scene));
+  for (int m = 0; m < kCount; ++m)
+    for (int look = 0; look < 3; ++look) {
+      const auto& frame = w.show(moments[m].states[look], moments[m].t);
+      const int x0 = (m % kColumns) * kTileW, y0 = (3 * (m / kColumns) + look) * kTileH;
+      for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
+    }
+  ASSERT_TRUE(engine::render::writePng(sheet, out));
+}
+
+}  // namespace
