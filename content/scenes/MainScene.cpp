@@ -4,6 +4,7 @@
 
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
+#include "content/scenes/StageArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -133,10 +134,12 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   // The picture: the dog and its visitors under the zoomed root.
   Node& all = b.node("all", nullptr);
+  buildStage(world, all);
   Node& dog = b.node("game_igaguri", &all);
   dog.addComponent<AnimationController>(std::move(dogGraph));
   // Draws nothing until the dog's puppet is drawn; the schedule fades it for the dog vision.
   dog.addComponent<engine::SpriteRenderer>();
+  attachDogPuppet(world, dog);
   auto& motion = dog.addComponent<hukkin_02>();
   auto& schedule = dog.addComponent<hukkin>();
   dog.addComponent<hukkin_OrderAdjust_inAutomaticMode>();
