@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from jsonfile import write  # noqa: E402
-from shapes import drop, ellipse, fluffy, pt, spikes, star, union  # noqa: E402
+from shapes import drop, ellipse, fluffy, pt, scale_entry, spikes, star, union  # noqa: E402
 
 # Rig landmarks, puppet space.
 MAT_Y = -1.5
@@ -573,7 +573,20 @@ unused = sorted(set(poses) - used)
 if unused:
     raise SystemExit(f"poses used by no clip: {unused}")
 
-puppet = {"parts": [p for p in parts if p], "looks": looks, "poses": poses, "clips": clips}
+# The rig is drawn at a comfortable working size and scaled here as a whole about the mat,
+# so that the curled dog's head stays below the count at the top of the screen.
+SIZE = 0.88
+for p in parts:
+    scale_entry(p, SIZE, (0.3, MAT_Y))
+for overrides in looks.values():
+    for entry in overrides.values():
+        scale_entry(entry, SIZE, (0.3, MAT_Y))
+for p in poses.values():
+    for entry in p.values():
+        if "translate" in entry:
+            entry["translate"] = [round(v * SIZE, 4) for v in entry["translate"]]
+
+puppet = {"parts": parts, "looks": looks, "poses": poses, "clips": clips}
 
 
 def main():

@@ -108,3 +108,42 @@ def star(centre, r, angle=0.0):
 
 def union(*paths):
     return " ".join(paths)
+
+
+def scale_entry(entry, factor, origin):
+    """Scales a puppet part (or a look's override of one) about `origin`: every point, radius,
+    width and gradient end, so a whole character can be resized in one place."""
+    def f(p):
+        return [round(origin[0] + (p[0] - origin[0]) * factor, 4), round(origin[1] + (p[1] - origin[1]) * factor, 4)]
+
+    if "pivot" in entry:
+        entry["pivot"] = f(entry["pivot"])
+    if "ellipse" in entry:
+        e = entry["ellipse"]
+        e["centre"] = f(e["centre"])
+        r = e["radius"]
+        e["radius"] = [x * factor for x in r] if isinstance(r, list) else r * factor
+    if "roundedRect" in entry:
+        r = entry["roundedRect"]
+        x, y, w, h = r["rect"]
+        r["rect"] = f((x, y)) + [w * factor, h * factor]
+        r["radius"] *= factor
+    if "stroke" in entry:
+        entry["stroke"]["points"] = [f(p) for p in entry["stroke"]["points"]]
+        entry["stroke"]["width"] *= factor
+    if "polygon" in entry:
+        entry["polygon"] = [f(p) for p in entry["polygon"]]
+    if "gradient" in entry:
+        g = entry["gradient"]
+        g["start"], g["end"] = f(g["start"]), f(g["end"])
+    if "path" in entry:
+        out, numbers = [], []
+        for token in entry["path"].split():
+            if token.isalpha():
+                out.append(token)
+                continue
+            numbers.append(float(token))
+            if len(numbers) == 2:
+                out.append(pt(f(numbers)))
+                numbers = []
+        entry["path"] = " ".join(out)
