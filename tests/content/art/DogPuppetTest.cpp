@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ArtTestKit.h"
 #include "engine/scene/Puppet.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -109,7 +110,7 @@ TEST(StageArt, ContactSheet) {
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 1},
       {{"game_dog_ke0-1", "game_dog_ke0-1", "game_dog_ke0-1"}, 0.4f},
   };
-  constexpr int kTileW = 320, kTileH = 180, kColumns = 6;
+  constexpr int kTileW = 480, kTileH = 270, kColumns = 6;
   constexpr int kCount = int(sizeof(moments) / sizeof(moments[0]));
   constexpr int kRows = 3 * ((kCount + kColumns - 1) / kColumns);
   engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * kRows);
