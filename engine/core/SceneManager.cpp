@@ -64,7 +64,11 @@ void SceneManager::build(Scene& scene, const BuildEntry& entry) {
     PlatformLog::error("Building scene '" + entry.name + "' failed: " + e.what());
   }
   world_.activateScene(scene);
-  world_.trace().event("scene").str("op", "activated").str("scene", scene.name_).num("buildIndex", scene.buildIndex_);
+  world_.trace().event("scene").str("op", "activated").str("scene", entry.name).num("buildIndex", entry.buildIndex);
+}
+
+bool SceneManager::isOpen(const Scene* scene) const {
+  return std::any_of(open_.begin(), open_.end(), [&](auto& s) { return s.get() == scene; });
 }
 
 Scene* SceneManager::loadScene(std::string_view name) {
@@ -77,7 +81,8 @@ Scene* SceneManager::loadScene(std::string_view name) {
   open_.push_back(makeScene(*entry));
   Scene* scene = open_.back().get();
   build(*scene, *entry);
-  return scene;
+  // A component woken by the build may have closed the scene again.
+  return isOpen(scene) ? scene : nullptr;
 }
 
 Scene* SceneManager::loadFirstScene() {
@@ -138,13 +143,16 @@ void SceneManager::close(Scene* scene) {
   // closeScene may have run handlers that opened or closed scenes: look the scene up again.
   it = std::find_if(open_.begin(), open_.end(), [&](auto& s) { return s.get() == scene; });
   if (it == open_.end()) return;
-  auto owned = std::move(*it);
+  // Kept until the next frame's scene work: the caller's frames (a build that is waking the
+  // scene's components, a loop over the open scenes) may still be standing on it.
+  closed_.push_back(std::move(*it));
   open_.erase(it);
   if (active_ == scene) active_ = nullptr;
   world_.trace().event("scene").str("op", "unloaded").str("scene", name).num("buildIndex", index);
 }
 
 void SceneManager::processFrame() {
+  closed_.clear();
   if (pending_.empty()) return;
   // Each operation moves at most one step per frame, and only in a frame after it started.
   const std::int64_t frame = world_.time().frameCount;
@@ -163,7 +171,8 @@ void SceneManager::processFrame() {
     }
     if (!op->allowSceneActivation) continue;
     const BuildEntry* entry = findBuild(op->scene_->name_);
-    build(*op->scene_, *entry);
+    Scene* scene = op->scene_;
+    build(*scene, *entry);
     op->progress_ = 1;
     op->done_ = true;
   }

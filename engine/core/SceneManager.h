@@ -78,10 +78,12 @@ class SceneManager {
   std::unique_ptr<Scene> makeScene(const BuildEntry& entry);
   void build(Scene& scene, const BuildEntry& entry);
   void close(Scene* scene);
+  bool isOpen(const Scene* scene) const;
 
   World& world_;
   std::vector<BuildEntry> build_;
   std::vector<std::unique_ptr<Scene>> open_;
+  std::vector<std::unique_ptr<Scene>> closed_;
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   Scene* active_ = nullptr;
 };

@@ -77,3 +77,26 @@ TEST_F(SceneTest, OpenScenesByPositionNameAndBuildIndex) {
   ASSERT_EQ(world.scenes().sceneCount(), 1);
   EXPECT_EQ(world.scenes().sceneAt(0)->name(), "Base");
 }
+
+namespace {
+class ClosesItsScene : public engine::Component {
+  CP_COMPONENT(ClosesItsScene)
+ public:
+  void awake() override { world().scenes().unloadScene(node().scene()); }
+};
+}  // namespace
+
+TEST_F(SceneTest, ASceneClosedByAComponentWakingInItEndsItsLoadSafely) {
+  CallLog& shared = log;
+  world.scenes().registerScene("Short", 5, [&shared](engine::World& w, engine::Scene& s) {
+    auto& n = w.createNode("short", nullptr, &s);
+    n.addComponent<ClosesItsScene>();
+    n.addComponent<Recorder>(shared, "after");  // would wake after the scene is gone
+  });
+  EXPECT_EQ(world.scenes().loadScene("Short"), nullptr);
+  EXPECT_EQ(world.scenes().sceneCount(), 0);
+  auto op = world.scenes().loadSceneAsync("Short");
+  for (int i = 0; i < 6; ++i) world.frame(0.1f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(world.scenes().sceneCount(), 0);
+}
