@@ -24,7 +24,9 @@ DesktopWindow::~DesktopWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The window is the last of the host's SDL parts to go; SDL_Quit also ends what SDL
+  // started on its own behalf (its session bus connection).
+  if (video_) SDL_Quit();
 }
 
 bool DesktopWindow::open(std::string& error) {

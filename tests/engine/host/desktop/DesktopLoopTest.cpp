@@ -49,7 +49,7 @@ class DesktopLoopTest : public desktop_test::VirtualDisplayTest {
 };
 
 TEST_F(DesktopLoopTest, ASteadyFrameAllocatesNothing) {
-  if (needsVirtualDisplay()) return;
+  if (runsInChild()) return;
   build(-1);
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(loop->frame());
   const std::uint64_t before = bench::allocationCount();
@@ -58,7 +58,7 @@ TEST_F(DesktopLoopTest, ASteadyFrameAllocatesNothing) {
 }
 
 TEST_F(DesktopLoopTest, TheDeviceIsTheWindowsAndTheGamesQuitEndsTheLoop) {
-  if (needsVirtualDisplay()) return;
+  if (runsInChild()) return;
   build(5);
   const engine::DeviceInfo& device = world.service<engine::DeviceInfo>();
   const engine::ScreenLayout layout = window.layout();

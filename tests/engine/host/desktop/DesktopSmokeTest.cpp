@@ -69,7 +69,7 @@ std::vector<std::string> linesOf(const fs::path& file) {
 using DesktopSmokeTest = desktop_test::VirtualDisplayTest;
 
 TEST_F(DesktopSmokeTest, DrawsTheWorldRunsSilentWithOneWarningAndSavesOnQuit) {
-  if (needsVirtualDisplay()) return;
+  if (runsInChild()) return;
   const fs::path trace = path("trace.jsonl");
   const fs::path data = path("data");
   const fs::path shot = path("shot.png");

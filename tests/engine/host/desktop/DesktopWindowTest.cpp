@@ -16,7 +16,7 @@ using engine::render::pixel::pack;
 using DesktopWindowTest = desktop_test::VirtualDisplayTest;
 
 TEST_F(DesktopWindowTest, PresentsTheFrameInItsOwnColoursScaledToFillTheWindow) {
-  if (needsVirtualDisplay()) return;
+  if (runsInChild()) return;
   engine::DesktopWindow window;
   std::string error;
   ASSERT_TRUE(window.open(error)) << error;
@@ -56,7 +56,7 @@ bool settle(Done done) {
 }
 
 TEST_F(DesktopWindowTest, FullScreenCoversTheDisplayAndLeavingItRestoresTheWindowedSize) {
-  if (needsVirtualDisplay()) return;
+  if (runsInChild()) return;
   engine::DesktopWindow window;
   std::string error;
   ASSERT_TRUE(window.open(error)) << error;

@@ -10,12 +10,15 @@
 
 namespace desktop_test {
 
-// A test that needs a real window. Where there is no display it runs itself again in a child
-// process under xvfb-run and passes on what the child says; with neither, it is skipped.
-// Each test gets a scratch folder of its own. Sound is always the silent dummy driver.
+// A test that needs a real window. It runs itself again in a child process: under xvfb-run
+// where there is no display (skipped when that is not installed either), and with the leak
+// checker off, since SDL and the libraries below it keep allocations until the process ends
+// that a sanitized build would report as leaks. The parent passes on what the child says.
+// Each test gets a scratch folder of its own; sound is always the silent dummy driver.
 //
 //   TEST_F(SomeWindowTest, Case) {
-//     if (!needsVirtualDisplay()) { ...the test...; }
+//     if (runsInChild()) return;
+//     ...the test...
 //   }
 class VirtualDisplayTest : public ::testing::Test {
  protected:
@@ -27,34 +30,42 @@ class VirtualDisplayTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // False when a display is there for the test to use. True when the test ran in a child
-  // (or was skipped) and the caller has nothing left to do.
-  bool needsVirtualDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-      if (const char* v = std::getenv(name); v && *v) return false;
+  // True in the parent, which has run the test in a child (or skipped it) and has nothing
+  // left to do; false in the child, which runs the test.
+  bool runsInChild() {
     if (std::getenv(kChildVariable)) {
-      ADD_FAILURE() << "xvfb-run started the test without a display";
-      return true;
+      EXPECT_TRUE(hasDisplay()) << "the child has no display";
+      return !hasDisplay();
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-      skip();
-      return true;
+    std::string launcher;
+    if (!hasDisplay()) {
+      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        skip();
+        return true;
+      }
+      launcher = "xvfb-run -a ";
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string command = std::string(kChildVariable) + "=1 ASAN_OPTIONS='" + (asan ? asan : "") +
+                                ":detect_leaks=0' " + launcher + "'" + self + "' --gtest_filter=" +
+                                info->test_suite_name() + "." + info->name();
     std::string output;
-    const int status = run(std::string(kChildVariable) + "=1 xvfb-run -a '" + self + "' --gtest_filter=" +
-                               info->test_suite_name() + "." + info->name(),
-                           output);
-    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(run(command, output), 0) << output;
     return true;
   }
 
   std::filesystem::path path(const std::string& name) const { return dir_ / name; }
 
  private:
-  static constexpr const char* kChildVariable = "CRUNCHPUP_VIRTUAL_DISPLAY_CHILD";
+  static constexpr const char* kChildVariable = "CRUNCHPUP_WINDOW_TEST_CHILD";
 
+  static bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+      if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+  }
   void skip() { GTEST_SKIP() << "no display, and xvfb-run is not installed"; }
 
   // Runs a command, returning its exit status and what it printed.
