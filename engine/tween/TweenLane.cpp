@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "engine/tween/TweenRecord.h"
-
 namespace engine {
 
 void TweenLane::load(const TweenRecord& r, const ObjectRegistry& registry) {
@@ -28,7 +26,7 @@ void TweenLane::load(const TweenRecord& r, const ObjectRegistry& registry) {
   inverseDuration = r.inverseDuration;
   ease = r.ease;
   unscaled = r.unscaled;
-  backward = r.runsBackward();
+  direction = TweenRecord::LoopDirection::of(r.duration, r.runsBackward());
   if (r.kind == TweenKind::Float) {
     const auto& f = r.data.value;
     ::new (&data.value) FloatValue{target, f.from, f.to, f.set};

@@ -6,13 +6,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeProperty.h"
 #include "engine/tween/TweenCallbacks.h"
+#include "engine/tween/TweenRecord.h"
 
 namespace engine {
 
 class Node;
-struct TweenRecord;
 
-// What one frame of a plain running tween needs, packed into 80 bytes and kept in start order
+// What one frame of a plain running tween needs, packed into 88 bytes and kept in start order
 // beside the list of running tweens, so that the update pass streams through memory instead of
 // visiting 256-byte records by index.
 //
@@ -65,13 +65,13 @@ struct TweenLane {
   float delay = 0;
   float duration = 0;
   float inverseDuration = 0;
+  TweenRecord::LoopDirection direction{0, 1};
   Kind kind = Kind::Record;
   Ease ease = Ease::Linear;
   bool unscaled = false;
-  bool backward = false;
   Value data;
 };
 
-static_assert(sizeof(TweenLane) == 80, "a lane is what the update pass streams through: keep it small");
+static_assert(sizeof(TweenLane) == 88, "a lane is what the update pass streams through: keep it small");
 
 }  // namespace engine

@@ -128,18 +128,26 @@ struct alignas(128) TweenRecord {
   bool timeInCurrentLoop(double newElapsed, double& local) const {
     const double t = newElapsed - delay;
     if (t < windowStart || t >= windowEnd) return false;
-    local = timeInLoop(t, windowStart, duration, runsBackward());
+    local = LoopDirection::of(duration, runsBackward()).timeInLoop(t, windowStart);
     return true;
   }
 
   // The one home of a frame's arithmetic, shared by the record's update and the lanes' (see
-  // TweenLane), so both put a tween at the same value for the same time. `t` is the time since
-  // the delay ended, inside the loop that starts at `loopStart`.
-  static double timeInLoop(double t, double loopStart, float duration, bool backward) {
-    // Arithmetic rather than a branch: which way a yoyo runs is no pattern a predictor learns.
-    const double back = backward ? 1.0 : 0.0;
-    return back * duration + (1 - 2 * back) * (t - loopStart);
-  }
+  // TweenLane), so both put a tween at the same value for the same time: which way a loop runs,
+  // as numbers fixed when the loop is entered, so that a frame takes no branch on it (which way
+  // a yoyo runs is no pattern a predictor learns).
+  struct LoopDirection {
+    float base;  // the time within the loop where it starts: 0, or its duration running back
+    float sign;  // 1 forward, -1 back
+
+    static LoopDirection of(float duration, bool backward) {
+      return backward ? LoopDirection{duration, -1} : LoopDirection{0, 1};
+    }
+    // The time within the loop that starts at `loopStart`, `t` being the time since the delay.
+    double timeInLoop(double t, double loopStart) const {
+      return static_cast<double>(base) + static_cast<double>(sign) * (t - loopStart);
+    }
+  };
   // Progress 0..1 through a loop at `local` seconds into it; exactly 1 at its end.
   static float progressAt(double local, float duration, float inverseDuration) {
     return local >= duration ? 1.0f : static_cast<float>(local) * inverseDuration;

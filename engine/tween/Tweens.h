@@ -113,7 +113,12 @@ class Tweens : public FrameSystem {
                     RotateMode mode = RotateMode::Fast);
 
   void updateRecord(std::size_t position, float scaledDelta, float unscaledDelta);
-  bool updateLane(std::size_t position, float scaledDelta, float unscaledDelta);
+  // The frame's time steps, scaled and unscaled (indexed by TweenLane::unscaled).
+  struct FrameTimes {
+    float delta[2];
+    bool someStandStill;  // a step is 0: the tweens on it hold
+  };
+  bool updateLane(std::size_t position, const FrameTimes& times);
   void loseLane(std::size_t position);
   void leaveLane(TweenRecord& record);
   void advance(std::uint32_t index, double elapsed, bool toEnd);

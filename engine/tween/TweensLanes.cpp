@@ -11,16 +11,16 @@ namespace engine {
 // One frame of a loaded lane; false, without a change, when the frame leaves the lane's loop
 // (the record takes the tween from there). A lost target or a setter that throws ends the
 // tween as its record's update would.
-__attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, float scaledDelta, float unscaledDelta) {
+__attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, const FrameTimes& times) {
   // Indexed afresh for each tween: a callback that starts tweens may move the lanes.
   TweenLane& lane = lanes_[position];
-  const float dt = lane.unscaled ? unscaledDelta : scaledDelta;
-  if (dt <= 0) return true;
+  const float dt = times.delta[lane.unscaled];
+  if (times.someStandStill && dt <= 0) return true;
   const double elapsed = lane.elapsed + dt;
   const double t = elapsed - lane.delay;
   if (t < lane.windowStart || t >= lane.windowEnd) return false;
   lane.elapsed = elapsed;
-  const double local = TweenRecord::timeInLoop(t, lane.windowStart, lane.duration, lane.backward);
+  const double local = lane.direction.timeInLoop(t, lane.windowStart);
   const float e = evaluateEase(lane.ease, TweenRecord::progressAt(local, lane.duration, lane.inverseDuration));
   const ObjectRegistry& registry = world_.registry();
   const auto lost = [&] { loseLane(position); };
@@ -67,15 +67,14 @@ __attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t positi
 void Tweens::afterUpdate() {
   // One frame's times for the whole pass: nothing a tween calls changes the frame it runs in.
   const Time& time = world_.time();
-  const float scaled = time.deltaTime;
-  const float unscaled = time.unscaledDeltaTime;
+  const FrameTimes times{{time.deltaTime, time.unscaledDeltaTime}, time.deltaTime <= 0 || time.unscaledDeltaTime <= 0};
   ++busy_;
   // Tweens started by callbacks during the pass wait for the next frame.
   const std::size_t n = lanes_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (lanes_[i].kind != TweenLane::Kind::Record && updateLane(i, scaled, unscaled)) continue;
+    if (lanes_[i].kind != TweenLane::Kind::Record && updateLane(i, times)) continue;
     leaveLane(records_[active_[i]]);
-    updateRecord(i, scaled, unscaled);
+    updateRecord(i, times.delta[0], times.delta[1]);
   }
   --busy_;
   compact();
