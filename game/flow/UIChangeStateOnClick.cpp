@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "game/flow/UIStateManager.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIChangeStateOnClick::update() {
   if (UIButtonState::clicked(node())) UIStateManager::request(node(), targetState.get());

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIQuitGameOnClick::update() {
   if (!UIButtonState::clicked(node())) return;

@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "game/flow/SharedFlags.h"
 #include "game/flow/UISceneLoadAndResetManager.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIRestartGameButton::update() {
   if (!UIButtonState::clicked(node())) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIButtonFromKeyPress::awake() { UIButtonState::require(node()); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 #include "game/ui/UIIsVisible.h"
 
 void UIButtonFromUIEvent::awake() { UIButtonState::require(node()); }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "game/audio/Sounds.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIButtonSound::update() {
   if (UIButtonState::clicked(node())) Sounds::PlayOneShot(sound, 1);

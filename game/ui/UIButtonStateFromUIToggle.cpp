@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UIButtonStateFromUIToggle::awake() { UIButtonState::require(node()); }
 

@@ -6,7 +6,7 @@
 #include "game/localization/Language.h"
 #include "game/localization/Localization.h"
 #include "game/records/Settings.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 void UISetLanguageButton::update() {
   if (!UIButtonState::clicked(node()) || !Localization::Instance) return;

@@ -11,7 +11,7 @@
 #include "game/localization/UILocalizedText.h"
 #include "game/ui/UIButtonFromUIEvent.h"
 #include "game/ui/UIButtonSound.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 namespace screens {
 

@@ -21,7 +21,7 @@
 #include "game/flow/UISceneLoadAndResetManager.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 using flow_test::FlowWorld;
 

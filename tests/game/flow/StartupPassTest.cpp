@@ -7,7 +7,7 @@
 #include "game/flow/StoredGameScene.h"
 #include "game/flow/UIRestartGameButton.h"
 #include "game/ui/UIButtonFromKeyPress.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 #include "game/records/GameSessionData.h"
 #include "game/records/ProgressData.h"
 #include "game/records/SettingsData.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIButtonFromUIEvent.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 #include "game/ui/UIButtonStateFromUIToggle.h"
 #include "game/ui/UIIsVisible.h"
 

@@ -3,7 +3,7 @@
 #include "game/localization/LanguageFromObjectName.h"
 #include "game/localization/LocalizationWorld.h"
 #include "game/records/Settings.h"
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 #include "game/ui/UISelectActiveLanguageButton.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/UISetLanguageButton.h"

@@ -1,4 +1,4 @@
-#include "game/ui/UIButtonState.h"
+#include "game/records/UIButtonState.h"
 
 #include "engine/core/Node.h"
 

@@ -5,7 +5,8 @@ namespace engine {
 class Node;
 }
 
-// The button on this node was clicked in this frame. Cleared first thing every frame; every
+// The button on this node was clicked in this frame: a flag shared by every input source and
+// every button action across the subsystems, so it sits with the other shared flags. Cleared first thing every frame; every
 // source (pointer, keyboard navigation, a dedicated key, a toggle) raises it before the
 // readers run, so each reader sees a click in exactly one frame.
 class UIButtonState : public engine::Component {
