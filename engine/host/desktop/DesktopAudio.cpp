@@ -56,10 +56,13 @@ bool DesktopAudio::openDevice() {
   return true;
 }
 
+int DesktopAudio::queuedFrames() const {
+  return device_ == 0 ? 0 : static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
+}
+
 void DesktopAudio::topUp() {
   if (device_ == 0) return;
-  const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
-  const int frames = policy_.topUpFrames(queued);
+  const int frames = policy_.topUpFrames(queuedFrames());
   if (frames > 0) audio_.mix(frames);
 }
 

@@ -20,6 +20,8 @@ class DesktopAudio {
   DesktopAudio& operator=(const DesktopAudio&) = delete;
 
   bool open() const { return device_ != 0; }
+  // Frames waiting at the device; 0 without one.
+  int queuedFrames() const;
   // Call once a frame, after the world's frame.
   void topUp();
 
