@@ -1,6 +1,8 @@
 #pragma once
-// The sliding seal's data. Its rules (the slide driven by the button) are still to come; the
-// node draws nothing yet.
+// The sliding seal. The slide itself (the seal moved along its path while the button is held,
+// its travelling loop sound) is still to come: for now only the end of the slide runs, in the
+// first frame the schedule shows the node, so the dog gets the button back at once and the
+// main seal takes its place.
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -29,4 +31,10 @@ class ashika_add1_controller : public engine::Component {
   bool start_moving_bool = false;
   bool stop_moving_bool = false;
   bool noReleasingButton = true;
+
+  void awake() override;
+  void update() override;
+
+ private:
+  void endOfSlide();
 };

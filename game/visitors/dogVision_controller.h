@@ -1,6 +1,9 @@
 #pragma once
-// The dog vision's data. Its rules (the tilted view, the figures, leaving the vision) are
-// still to come; the node draws nothing yet. The schedule writes the look flags every frame.
+// The dog vision, the scene seen through the dog's eyes. The vision itself (the tilted,
+// trembling view, its figures, its timers and achievement) is still to come: for now only
+// leaving it runs, in the first frame the schedule shows the vision, so the dog gets the
+// button back and rests in the look it last rested in. The schedule writes the look flags
+// every frame.
 #include <cstdint>
 
 #include "engine/anim/AnimationController.h"
@@ -45,4 +48,11 @@ class dogVision_controller : public engine::Component {
   std::int32_t Timer_maximum = 30;
   std::int32_t Timer_noInput_maximum = 3;
   std::int64_t visibleCount = 0;
+
+  // Gives the button back to the dog and hides the vision.
+  void leaveDogVision();
+
+  void awake() override;
+  void update() override;
+  void onDisable() override;
 };

@@ -22,4 +22,7 @@ class monkey_new_controller : public engine::Component {
   bool autoMode = false;
   bool whileGirlClapping = false;
   bool whileMelting = false;
+
+  // Switches the nose to follow the dog's rises for good.
+  void monkey_autoModo() { autoMode = true; }
 };

@@ -1,0 +1,61 @@
+#include "game/visitors/game_200_movie_controller.h"
+
+#include "engine/core/World.h"
+#include "game/play/hukkin.h"
+#include "game/visitors/AutomaticModeEntry.h"
+#include "game/visitors/VisitorLinks.h"
+#include "game/visitors/dwarf_controller.h"
+#include "game/visitors/monkey_new_controller.h"
+
+using namespace visitor_links;
+
+void game_200_movie_controller::awake() {
+  igaguri = world().find("game_igaguri");
+  hukkin_ani = controllerOf(igaguri);
+}
+
+// The film would end on the first frame it is found prepared and no longer playing; with no
+// film yet, it ends at once.
+void game_200_movie_controller::update() { endOfFilm(); }
+
+// Both ways hide the film's node, which stops this watcher, so the end runs once.
+void game_200_movie_controller::endOfFilm() {
+  if (otter_closeup)
+    finish_goToOtterCloseup();
+  else
+    finish_pre();
+}
+
+void game_200_movie_controller::finish_goToOtterCloseup() {
+  setActive(otter_closeup, true);
+  setActive(game_200_movie, false);
+}
+
+void game_200_movie_controller::finish_pre() {
+  if (engine::AnimationController* o = otter.get()) o->setTrigger("go_01");
+  setActive(aura_dog, false);
+  setActive(hotoke_mini, false);
+  play(hukkin_ani, "stay_auto");
+  auto* schedule = componentOf<hukkin>(igaguri);
+  if (schedule) schedule->bool_automode = true;
+
+  play(girl_ani, "game_girl_02_auto");
+  if (engine::AnimationController* seal = controllerOf(ashika)) seal->play("game_ashika 1");
+  play(bear_ani, "game_bear_01_auto");
+  play(turtle_ani, "turtle_auto_stay");
+  if (auto* nose = componentOf<monkey_new_controller>(game_monkey_newA1)) nose->monkey_autoModo();
+
+  // Which of these visitors take part in the session is the schedule's roster.
+  if (schedule && schedule->elephant)
+    if (engine::Node* n = elephant.get()) automatic_mode::enterElephant(*n);
+  if (schedule && schedule->bird)
+    if (engine::Node* n = bird.get()) automatic_mode::enterBird(*n);
+  if (schedule && schedule->mouse)
+    if (engine::Node* n = mouse.get()) automatic_mode::enterMouse(*n);
+  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
+    automatic_mode::enterDwarf(visitor->node());
+
+  setActive(meltCount, false);
+  if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);
+  setActive(game_200_movie, false);
+}

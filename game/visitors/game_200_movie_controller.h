@@ -1,0 +1,50 @@
+#pragma once
+// The watcher of the film at count 200. The film itself is still to come (its node has no
+// picture or video player yet), and with it what the film's start does (muting the dwarf,
+// the monkey's automatic mode): for now only the film's end runs, in the first frame the
+// schedule shows the film's node.
+//
+// The film's end hands over to the otter close-up, whose own end starts automatic mode. The
+// close-up is still to come as well: while the scene gives no `otter_closeup`, the film's end
+// runs that same automatic-mode set-up itself (`finish_pre`), so the session goes on past 200
+// in automatic mode instead of waiting for a close-up that never shows.
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/ObjectRegistry.h"
+
+class game_200_movie_controller : public engine::Component {
+  CP_COMPONENT(game_200_movie_controller)
+
+ public:
+  engine::Ref<engine::Node> igaguri;  // the dog's node, found by name; carries hukkin
+  engine::Ref<engine::Node> game_200_movie;  // the node that carries the film
+  engine::Ref<engine::AnimationController> otter;
+  engine::Ref<engine::AnimationController> hukkin_ani;
+  engine::Ref<engine::AnimationController> girl_ani;
+  engine::Ref<engine::AnimationController> turtle_ani;
+  engine::Ref<engine::Node> ashika;  // the main seal
+  engine::Ref<engine::AnimationController> bear_ani;
+  engine::Ref<engine::AnimationController> newdogs;
+  engine::Ref<engine::Node> elephant;
+  engine::Ref<engine::Node> dwarf;
+  engine::Ref<engine::Node> bird;
+  engine::Ref<engine::Node> mouse;
+  engine::Ref<engine::Node> game_monkey_newA1;  // carries the staying monkey's nose
+  engine::Ref<engine::Node> aura_dog;
+  engine::Ref<engine::Node> hotoke_mini;
+  engine::Ref<engine::Node> meltCount;
+  engine::Ref<engine::Node> otter_closeup;
+  bool wasPlaying = false;  // the film has been seen playing
+
+  // Shows the otter close-up and hides the film.
+  void finish_goToOtterCloseup();
+  // The automatic-mode set-up, ending with the film hidden.
+  void finish_pre();
+
+  void awake() override;
+  void update() override;
+
+ private:
+  void endOfFilm();
+};
