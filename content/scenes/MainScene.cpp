@@ -23,10 +23,13 @@
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/dogVision_controller.h"
 #include "game/visitors/dwarf_controller.h"
+#include "game/visitors/game_100_movie_controller.h"
+#include "game/visitors/game_200_movie_controller.h"
 #include "game/visitors/girl_controller.h"
 #include "game/visitors/hitsuji_addA_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
 #include "game/visitors/monkey_new_controller.h"
+#include "game/visitors/monkey_new_enter_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/newdogs_controller.h"
 #include "game/visitors/otter_controller.h"
@@ -167,8 +170,10 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   mouse.elephant = &elephantNode;
 
   Node& girlNode = b.visitor<girl_controller>("game_girl", all, &kGirl).node();
+  auto* girlAnim = girlNode.getComponent<AnimationController>();
 
   Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
+  auto* bearAnim = bearNode.getComponent<AnimationController>();
 
   auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
   Node& sealNode = seal.node();
@@ -191,16 +196,21 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& newDogsNode = newDogs.node();
   newDogs.sheep = &sheepBNode;
 
-  // The monkeys: the arrival, and the stay node whose first child carries the nose.
-  Node& monkeyArrival = b.node("game_monkey_add", &all, false);
+  // The monkeys: the arrival, and the stay node whose first child carries the nose. The
+  // arrival is the one the button drives (the nose stretched by each press), not the timed one.
+  auto& monkeyEnter = b.visitor<monkey_new_enter_controller>("game_monkey_add", all);
+  Node& monkeyArrival = monkeyEnter.node();
+  monkeyEnter.self = &monkeyArrival;
   Node& monkeys = b.node("game_monkey", &all, false);
-  b.node("game_monkey_new_A_1", &monkeys).addComponent<monkey_new_controller>();
+  monkeyEnter.monkey = &monkeys;
+  Node& monkeyNose = b.node("game_monkey_new_A_1", &monkeys);
+  monkeyNose.addComponent<monkey_new_controller>();
   dwarf.monkey = &monkeys;
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
   Node& turtleArrival = b.node("game_turtle_add", &all, false);
   Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
-  b.animate(turtleNode, kTurtle);
+  auto& turtleAnim = b.animate(turtleNode, kTurtle);
 
   Node& otterNode = b.node("game_otter", &all);
   auto& otterAnim = b.animate(otterNode, kOtter);
@@ -212,7 +222,27 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   // The films and the dog vision sit outside the zoomed picture.
   Node& film100 = b.node("game_100_movie", nullptr, false);
+  auto& film100Watcher = film100.addComponent<game_100_movie_controller>();
+  film100Watcher.newdogs = &newDogsNode;
+  film100Watcher.game_100_movie = &film100;
+  film100Watcher.hitsuji_B = &sheepBNode;
+  film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
+  // The dog's aura, the small buddha and the otter close-up are still to come; without the
+  // close-up the film's end starts automatic mode itself.
   Node& film200 = b.node("game_200_movie", nullptr, false);
+  auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
+  film200Watcher.game_200_movie = &film200;
+  film200Watcher.otter = &otterAnim;
+  film200Watcher.girl_ani = girlAnim;
+  film200Watcher.turtle_ani = &turtleAnim;
+  film200Watcher.ashika = &sealNode;
+  film200Watcher.bear_ani = bearAnim;
+  film200Watcher.newdogs = newDogsNode.getComponent<AnimationController>();
+  film200Watcher.elephant = &elephantNode;
+  film200Watcher.dwarf = &dwarfNode;
+  film200Watcher.bird = &birdNode;
+  film200Watcher.mouse = &mouseNode;
+  film200Watcher.game_monkey_newA1 = &monkeyNose;
   Node& meltFilm = b.node("game_melt_movie", nullptr, false);
   dwarf.movie_100 = &film100;
   mouse.game_melt_movie = &meltFilm;
@@ -222,6 +252,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   vision.Ashika = &sealNode;
   vision.all = &visionRoot;
   vision.hukkin = &dog;
+  vision.sheep_original_ani = sheepBNode.getComponent<AnimationController>();
   dwarf.dogvision = &visionRoot;
 
   Node& meltNode = b.node("game_melt", nullptr);
@@ -234,6 +265,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   melt.hotoke = &buddhaAnim;
   vision.melt = &meltNode;
   slide.meltCount = &meltNode;
+  monkeyEnter.meltCount = &meltNode;
+  film100Watcher.meltCount = &meltNode;
+  film200Watcher.meltCount = &meltNode;
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;
