@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/MethodTable.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/TypeKey.h"
 
 namespace engine {
 
@@ -33,6 +35,8 @@ class Component : public Object {
   // Enabled, on a node active in the hierarchy, and awake.
   bool isActiveAndEnabled() const { return live_; }
   bool isDestroyed() const { return destroyed_; }
+  // typeKey<C>() of the class C it was made as (Node::addComponent<C>).
+  const void* classKey() const { return classKey_; }
 
   // Calls this component's operation `method` (by its method-table name) after `delay`
   // seconds of scaled game time. An unknown name is logged and ignored.
@@ -66,6 +70,7 @@ class Component : public Object {
   enum Hook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
   Node* node_ = nullptr;
+  const void* classKey_ = nullptr;
   std::uint64_t sequence_ = 0;  // creation order, breaks ties between equal frame orders
   std::int64_t firstUpdateFrame_ = 0;
   int frameOrder_ = 0;
@@ -77,6 +82,23 @@ class Component : public Object {
   bool destroyed_ = false;
   bool startQueued_ = false;
 };
+
+// `component` as a T, or null when it is none. Its own class answers with one key compare;
+// dynamic_cast, which walks type information and compares names, is left to queries that a
+// derived class or an interface could answer: T not final, or not a component class.
+template <class T>
+T* componentCast(Component& component) {
+  using Class = std::remove_cv_t<T>;
+  if constexpr (!std::is_base_of_v<Component, Class>) {
+    return dynamic_cast<T*>(&component);
+  } else if (component.classKey() == typeKey<Class>()) {
+    return static_cast<T*>(&component);
+  } else if constexpr (std::is_final_v<Class>) {
+    return nullptr;
+  } else {
+    return dynamic_cast<T*>(&component);
+  }
+}
 
 // The frame order: class order first, then creation order.
 inline bool runsBefore(const Component* a, const Component* b) {

@@ -105,6 +105,7 @@ template <class T, class... Args>
 T& Node::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->classKey_ = typeKey<T>();
   return static_cast<T&>(attach(std::move(component), T::kFrameOrder, detail::hooksOf<T>()));
 }
 
@@ -112,7 +113,7 @@ template <class T>
 T* Node::getComponent() const {
   for (const auto& c : components_)
     if (!c->isDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = componentCast<T>(*c)) return t;
   return nullptr;
 }
 
@@ -120,7 +121,7 @@ template <class T>
 void Node::getComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
     if (!c->isDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = componentCast<T>(*c)) out.push_back(t);
 }
 
 template <class T>

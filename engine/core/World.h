@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TypeKey.h"
 
 namespace engine {
 
@@ -122,11 +123,6 @@ class World {
     const void* type;
     std::shared_ptr<void> instance;
   };
-  template <class T>
-  static const void* typeKey() {
-    static const char key = 0;
-    return &key;
-  }
 
   // Called by Node.
   void onAttached(Component& component);

@@ -11,7 +11,7 @@ class RectTransform;
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-class AspectRatioFitter : public Component {
+class AspectRatioFitter final : public Component {
   CP_COMPONENT(AspectRatioFitter)
  public:
   AspectMode aspectMode = AspectMode::None;

@@ -6,7 +6,7 @@
 // released on it) or submitted with the keyboard while selected.
 namespace engine::ui {
 
-class Button : public Selectable {
+class Button final : public Selectable {
   CP_COMPONENT(Button)
  public:
   UiEvent<> onClick;

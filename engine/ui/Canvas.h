@@ -8,7 +8,7 @@
 // A disabled canvas hides its elements and takes no pointer input.
 namespace engine::ui {
 
-class Canvas : public Component {
+class Canvas final : public Component {
   CP_COMPONENT(Canvas)
  public:
   int sortOrder = 0;

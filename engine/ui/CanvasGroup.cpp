@@ -8,13 +8,13 @@ CanvasGroup::State CanvasGroup::combine(const Node& node, State above) {
   State state = above;
   bool ignoreAbove = false;
   for (const auto& c : node.components()) {
-    auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    const CanvasGroup* group = componentCast<const CanvasGroup>(*c);
     if (!group || !group->isActiveAndEnabled()) continue;
     ignoreAbove = ignoreAbove || group->ignoreParentGroups;
   }
   if (ignoreAbove) state = {};
   for (const auto& c : node.components()) {
-    auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    const CanvasGroup* group = componentCast<const CanvasGroup>(*c);
     if (!group || !group->isActiveAndEnabled()) continue;
     state.alpha *= group->alpha;
     state.interactable = state.interactable && group->interactable;

@@ -10,7 +10,7 @@ class Node;
 // makes the elements below it so too, unless a group below ignores its parents.
 namespace engine::ui {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   CP_COMPONENT(CanvasGroup)
  public:
   float alpha = 1;

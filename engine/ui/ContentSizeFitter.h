@@ -11,7 +11,7 @@ class UiSystem;
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
   CP_COMPONENT(ContentSizeFitter)
  public:
   FitMode horizontalFit = FitMode::Unconstrained;

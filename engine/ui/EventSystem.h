@@ -27,7 +27,7 @@ namespace engine::ui {
 class ScrollRect;
 class Selectable;
 
-class EventSystem : public Component, public PointerRaycaster {
+class EventSystem final : public Component, public PointerRaycaster {
   CP_COMPONENT(EventSystem)
  public:
   static constexpr int kFrameOrder = -9000;

@@ -5,7 +5,7 @@
 // make the canvas ignore the pointer while it stays visible. A canvas without one is never hit.
 namespace engine::ui {
 
-class GraphicRaycaster : public Component {
+class GraphicRaycaster final : public Component {
   CP_COMPONENT(GraphicRaycaster)
 };
 

@@ -4,7 +4,7 @@
 namespace engine::ui {
 
 // Children left to right.
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup final : public LayoutGroup {
   CP_COMPONENT(HorizontalLayoutGroup)
  public:
   HorizontalLayoutGroup() : LayoutGroup(false) {}

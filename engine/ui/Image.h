@@ -10,7 +10,7 @@
 // circle).
 namespace engine::ui {
 
-class Image : public Graphic {
+class Image final : public Graphic {
   CP_COMPONENT(Image)
  public:
   // Draws into `rect` (drawing space, y down) with `color`, opacity already folded in.

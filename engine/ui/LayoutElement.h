@@ -5,7 +5,7 @@
 // to the element's content. Only an enabled LayoutElement counts, ignoreLayout included.
 namespace engine::ui {
 
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
   CP_COMPONENT(LayoutElement)
  public:
   bool ignoreLayout = false;

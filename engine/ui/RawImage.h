@@ -11,7 +11,7 @@ class Image;
 // shows `color` as a placeholder. With a picture, `color` only lends its alpha.
 namespace engine::ui {
 
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
   CP_COMPONENT(RawImage)
  public:
   const render::Image* texture = nullptr;

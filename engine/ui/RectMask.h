@@ -5,7 +5,7 @@
 // viewport of a scroll view). Under rotation it clips to the rectangle's screen bounds.
 namespace engine::ui {
 
-class RectMask : public Component {
+class RectMask final : public Component {
   CP_COMPONENT(RectMask)
 };
 

@@ -19,7 +19,7 @@ class Node;
 // anchored position by the same amount, so either can be used to move an element.
 namespace engine::ui {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   CP_COMPONENT(RectTransform)
  public:
   Vec2 anchorMin{0.5f, 0.5f};

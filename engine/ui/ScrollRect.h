@@ -15,7 +15,7 @@ class RectTransform;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
   CP_COMPONENT(ScrollRect)
  public:
   Ref<RectTransform> content;

@@ -21,7 +21,7 @@ namespace engine::ui {
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
-class Text : public Graphic {
+class Text final : public Graphic {
   CP_COMPONENT(Text)
  public:
   const render::FontList* font = nullptr;

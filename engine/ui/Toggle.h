@@ -11,7 +11,7 @@ namespace engine::ui {
 class Graphic;
 class ToggleGroup;
 
-class Toggle : public Selectable {
+class Toggle final : public Selectable {
   CP_COMPONENT(Toggle)
  public:
   UiEvent<bool> onValueChanged;

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class Toggle;
 
-class ToggleGroup : public Component {
+class ToggleGroup final : public Component {
   CP_COMPONENT(ToggleGroup)
  public:
   bool allowSwitchOff = false;

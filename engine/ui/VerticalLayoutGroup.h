@@ -4,7 +4,7 @@
 namespace engine::ui {
 
 // Children top to bottom.
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup final : public LayoutGroup {
   CP_COMPONENT(VerticalLayoutGroup)
  public:
   VerticalLayoutGroup() : LayoutGroup(true) {}

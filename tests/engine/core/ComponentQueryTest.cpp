@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/World.h"
+
+// Component queries answer what dynamic_cast would, first match in component order, whether
+// the queried class is the component's own, a base of it, final, or an interface.
+namespace {
+
+class Shape : public engine::Component {};
+class Square : public Shape {
+  CP_COMPONENT(Square)
+};
+class RoundedSquare final : public Square {
+  CP_COMPONENT(RoundedSquare)
+};
+class Circle final : public Shape {
+  CP_COMPONENT(Circle)
+};
+struct Clickable {
+  virtual ~Clickable() = default;
+  int clicks = 0;
+};
+// The interface is a second base, so a pointer to it differs from the component's address.
+class Knob final : public engine::Component, public Clickable {
+  CP_COMPONENT(Knob)
+};
+class Label final : public engine::Component {
+  CP_COMPONENT(Label)
+};
+
+struct ComponentQueryTest : ::testing::Test {
+  engine::World world;
+  engine::Scene& scene = world.scenes().createScene("Test");
+  engine::Node& node = world.createNode("n", nullptr, &scene);
+  Label& label = node.addComponent<Label>();
+  RoundedSquare& rounded = node.addComponent<RoundedSquare>();
+  Square& square = node.addComponent<Square>();
+  Circle& circle = node.addComponent<Circle>();
+  Knob& knob = node.addComponent<Knob>();
+};
+
+TEST_F(ComponentQueryTest, FirstComponentOfTheQueriedClassOrDerivedFromIt) {
+  struct Case {
+    const char* query;
+    const void* (*ask)(const engine::Node&);
+    const void* expected;
+  };
+  const Case cases[] = {
+      {"own final class", [](const engine::Node& n) -> const void* { return n.getComponent<Circle>(); }, &circle},
+      {"own class, derived one first", [](const engine::Node& n) -> const void* { return n.getComponent<Square>(); },
+       &rounded},
+      {"base class", [](const engine::Node& n) -> const void* { return n.getComponent<Shape>(); }, &rounded},
+      {"const base class", [](const engine::Node& n) -> const void* { return n.getComponent<const Shape>(); },
+       &rounded},
+      {"interface", [](const engine::Node& n) -> const void* { return n.getComponent<Clickable>(); },
+       static_cast<Clickable*>(&knob)},
+      {"any component", [](const engine::Node& n) -> const void* { return n.getComponent<engine::Component>(); },
+       &label},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) EXPECT_EQ(c.ask(node), c.expected) << c.query << ", round " << round;
+
+  // Another node with the same classes in another order: the answers are per class, not per node.
+  engine::Node& other = world.createNode("other", nullptr, &scene);
+  Circle& first = other.addComponent<Circle>();
+  Square& plain = other.addComponent<Square>();
+  EXPECT_EQ(other.getComponent<Shape>(), &first);
+  EXPECT_EQ(other.getComponent<Square>(), &plain);
+  EXPECT_EQ(other.getComponent<RoundedSquare>(), nullptr);
+  EXPECT_EQ(other.getComponent<Clickable>(), nullptr);
+}
+
+TEST_F(ComponentQueryTest, AllComponentsOfAClassInOrderAndDestroyedOnesLeftOut) {
+  std::vector<Shape*> shapes;
+  node.getComponents(shapes);
+  EXPECT_EQ(shapes, (std::vector<Shape*>{&rounded, &square, &circle}));
+
+  world.destroy(rounded);
+  world.frame(0.01f);
+  EXPECT_EQ(node.getComponent<Shape>(), &square);
+  EXPECT_EQ(node.getComponent<Square>(), &square);
+  EXPECT_EQ(node.getComponent<RoundedSquare>(), nullptr);
+  shapes.clear();
+  node.getComponents(shapes);
+  EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &circle}));
+}
+
+}  // namespace
