@@ -7,6 +7,21 @@ namespace engine {
 
 World& Component::world() const { return node_->world(); }
 
+bool Component::isOfClass(const void* queryKey, bool (*probe)(Component&)) {
+  ClassMatchCache& cache = world().classMatches_;
+  switch (cache.find(classKey_, queryKey)) {
+    case ClassMatchCache::Answer::Yes:
+      return true;
+    case ClassMatchCache::Answer::No:
+      return false;
+    case ClassMatchCache::Answer::Unknown:
+      break;
+  }
+  const bool match = probe(*this);
+  cache.remember(classKey_, queryKey, match);
+  return match;
+}
+
 void Component::setEnabled(bool enabled) { node_->world().setComponentEnabled(*this, enabled); }
 
 void Component::invoke(std::string_view method, float delay) { world().invoke(*this, method, delay); }

@@ -37,6 +37,10 @@ class Component : public Object {
   bool isDestroyed() const { return destroyed_; }
   // typeKey<C>() of the class C it was made as (Node::addComponent<C>).
   const void* classKey() const { return classKey_; }
+  // Whether it is also of the class whose typeKey is `queryKey`: the world remembers the
+  // answer per pair of classes, and asks `probe` (a dynamic_cast) only for a new pair. See
+  // componentCast.
+  bool isOfClass(const void* queryKey, bool (*probe)(Component&));
 
   // Calls this component's operation `method` (by its method-table name) after `delay`
   // seconds of scaled game time. An unknown name is logged and ignored.
@@ -84,19 +88,30 @@ class Component : public Object {
 };
 
 // `component` as a T, or null when it is none. Its own class answers with one key compare;
-// dynamic_cast, which walks type information and compares names, is left to queries that a
-// derived class or an interface could answer: T not final, or not a component class.
+// for a class that others may derive from (not final) or an interface, the world's memory of
+// earlier answers for the component's class does, and dynamic_cast, which walks type
+// information and compares names, runs once per pair of classes.
+namespace detail {
+template <class T>
+bool dynamicallyIs(Component& component) {
+  return dynamic_cast<T*>(&component) != nullptr;
+}
+}  // namespace detail
+
 template <class T>
 T* componentCast(Component& component) {
   using Class = std::remove_cv_t<T>;
-  if constexpr (!std::is_base_of_v<Component, Class>) {
-    return dynamic_cast<T*>(&component);
+  if constexpr (std::is_base_of_v<Class, Component>) {
+    return &component;  // Component itself, or a base of it
+  } else if constexpr (!std::is_base_of_v<Component, Class>) {
+    // An interface: the pointer to it is a cross-cast, which only dynamic_cast makes.
+    return component.isOfClass(typeKey<Class>(), &detail::dynamicallyIs<T>) ? dynamic_cast<T*>(&component) : nullptr;
   } else if (component.classKey() == typeKey<Class>()) {
     return static_cast<T*>(&component);
   } else if constexpr (std::is_final_v<Class>) {
     return nullptr;
   } else {
-    return dynamic_cast<T*>(&component);
+    return component.isOfClass(typeKey<Class>(), &detail::dynamicallyIs<T>) ? static_cast<T*>(&component) : nullptr;
   }
 }
 

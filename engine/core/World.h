@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ClassMatchCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/InputDevice.h"
@@ -159,6 +160,7 @@ class World {
   InputDevice input_;
   Trace trace_;
   ObjectRegistry registry_;
+  ClassMatchCache classMatches_;
   SceneManager scenes_;
   Phase phase_ = Phase::Idle;
   Scene* building_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/ClassMatchCache.h"
 #include "engine/core/World.h"
 
 // Component queries answer what dynamic_cast would, first match in component order, whether
-// the queried class is the component's own, a base of it, final, or an interface.
+// the queried class is the component's own, a base of it, final, or an interface; asking the
+// same question again (answered from the world's memory of class pairs) changes nothing.
 namespace {
 
 class Shape : public engine::Component {};
@@ -85,6 +87,29 @@ TEST_F(ComponentQueryTest, AllComponentsOfAClassInOrderAndDestroyedOnesLeftOut) 
   shapes.clear();
   node.getComponents(shapes);
   EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &circle}));
+}
+
+// Keys are only compared, so the addresses of array elements stand in for classes.
+TEST(ClassMatchCacheTest, KeepsAnswersUntilFullThenLeavesNewPairsUnknown) {
+  using Answer = engine::ClassMatchCache::Answer;
+  engine::ClassMatchCache cache;
+  constexpr std::size_t kPairs = engine::ClassMatchCache::kCapacity;
+  static const char classes[kPairs] = {};
+  const char query = 0;
+  for (std::size_t i = 0; i < kPairs; ++i) {
+    EXPECT_EQ(cache.find(&classes[i], &query), Answer::Unknown);
+    cache.remember(&classes[i], &query, i % 2 == 0);
+  }
+  const std::size_t kept = engine::ClassMatchCache::kMaxStored;
+  for (std::size_t i = 0; i < kPairs; ++i) {
+    const Answer expected = i >= kept ? Answer::Unknown : i % 2 == 0 ? Answer::Yes : Answer::No;
+    ASSERT_EQ(cache.find(&classes[i], &query), expected) << "pair " << i;
+  }
+  // The same class with another query is another pair.
+  EXPECT_EQ(cache.find(&classes[0], &classes[1]), Answer::Unknown);
+  engine::ClassMatchCache empty;
+  empty.remember(nullptr, &query, true);
+  EXPECT_EQ(empty.find(nullptr, &query), Answer::Unknown);
 }
 
 }  // namespace
