@@ -8,8 +8,9 @@ namespace engine {
 
 // Runs `f`, a tween's callback, getter or setter or something that calls one; an exception it
 // throws is logged and reads as `failed`, so that it ends its tween and the frame goes on.
+// Inline: the update pass wraps every setter call in it.
 template <class F, class R>
-R guardedCall(F&& f, R failed) {
+__attribute__((always_inline)) inline R guardedCall(F&& f, R failed) {
   try {
     return f();
   } catch (const std::exception& e) {

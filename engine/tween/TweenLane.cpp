@@ -27,6 +27,9 @@ void TweenLane::load(const TweenRecord& r, const ObjectRegistry& registry) {
   ease = r.ease;
   unscaled = r.unscaled;
   direction = TweenRecord::LoopDirection::of(r.duration, r.runsBackward());
+  yoyo = r.loopType == LoopType::Yoyo;
+  loop = r.loop;
+  loops = r.loops;
   if (r.kind == TweenKind::Float) {
     const auto& f = r.data.value;
     ::new (&data.value) FloatValue{target, f.from, f.to, f.set};

@@ -12,16 +12,17 @@ namespace engine {
 
 class Node;
 
-// What one frame of a plain running tween needs, packed into 88 bytes and kept in start order
+// What one frame of a plain running tween needs, packed into 96 bytes and kept in start order
 // beside the list of running tweens, so that the update pass streams through memory instead of
 // visiting 256-byte records by index.
 //
-// A lane is a copy: the record stays the truth, except for `elapsed`, which only the lane moves
-// while the lane is loaded. The tween library hands the tween back to its record (kind Record,
-// elapsed written back) before anything reads or changes the record, and the record's update
-// loads the lane again once the tween is a plain running one. A tween whose loop ends, or that
-// has something rare about it (a delay still running, a pause, an update callback, a sequence,
-// a punch, a shake, a path) is moved by its record.
+// A lane is a copy: the record stays the truth, except for the elapsed time and the loop, which
+// only the lane moves while the lane is loaded (a plain tween goes from loop to loop in its
+// lane). The tween library hands the tween back to its record (kind Record, time and loop
+// written back) before anything reads or changes the record, and the record's update loads the
+// lane again once the tween is a plain running one. A tween that ends, or that has something
+// rare about it (a delay still running, a pause, an update callback, a sequence, a punch, a
+// shake, a path) is moved by its record.
 struct TweenLane {
   enum class Kind : std::uint8_t {
     Record,         // moved by its record this frame
@@ -69,9 +70,12 @@ struct TweenLane {
   Kind kind = Kind::Record;
   Ease ease = Ease::Linear;
   bool unscaled = false;
+  bool yoyo = false;
+  std::int32_t loop = 0;
+  std::int32_t loops = 1;
   Value data;
 };
 
-static_assert(sizeof(TweenLane) == 88, "a lane is what the update pass streams through: keep it small");
+static_assert(sizeof(TweenLane) == 96, "a lane is what the update pass streams through: keep it small");
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -113,11 +114,36 @@ struct alignas(128) TweenRecord {
   // leaving it.
   void enterLoop(std::int32_t index) {
     loop = index;
-    const double d = duration;
     inverseDuration = duration > 0 ? 1 / duration : 0;
-    windowStart = index * d;
-    windowEnd = windowStart + d;
-    if (loops >= 0 && d * loops - kTimeEpsilon < windowEnd) windowEnd = d * loops - kTimeEpsilon;
+    loopWindow(index, duration, loops, windowStart, windowEnd);
+  }
+
+  // The loop arithmetic, one home for the record's update and the lanes' (see TweenLane), so
+  // both put a tween at the same value for the same time. `t` is the time since the delay ended.
+  //
+  // The stretch [start, end) of `t` that stays in loop `index`, short of the tween's end.
+  static void loopWindow(std::int32_t index, float duration, std::int32_t loops, double& start, double& end) {
+    const double d = duration;
+    start = index * d;
+    end = start + d;
+    if (loops >= 0 && d * loops - kTimeEpsilon < end) end = d * loops - kTimeEpsilon;
+  }
+  // Whether `t` reaches the end of the last loop.
+  static bool reachesEnd(double t, float duration, std::int32_t loops) {
+    const double d = duration;
+    return d <= 0 || (loops >= 0 && t + kTimeEpsilon >= d * loops);
+  }
+  // The loop `t` falls in, short of the end, and the time within it as that loop runs.
+  static double timeInLoopAt(double t, float duration, bool yoyo, std::int32_t& index) {
+    const double d = duration;
+    index = static_cast<std::int32_t>(std::floor(t / d));
+    const double local = t - index * d;
+    return yoyo && index % 2 == 1 ? d - local : local;
+  }
+  // Where loop `index` ends, in time within the loop: at the end, except for the backward runs
+  // of a yoyo.
+  static double loopEndTime(float duration, bool yoyo, std::int32_t index) {
+    return yoyo && index % 2 == 1 ? 0.0 : static_cast<double>(duration);
   }
 
   // Whether the current loop runs from its end back to its start.
@@ -132,10 +158,8 @@ struct alignas(128) TweenRecord {
     return true;
   }
 
-  // The one home of a frame's arithmetic, shared by the record's update and the lanes' (see
-  // TweenLane), so both put a tween at the same value for the same time: which way a loop runs,
-  // as numbers fixed when the loop is entered, so that a frame takes no branch on it (which way
-  // a yoyo runs is no pattern a predictor learns).
+  // Which way a loop runs, as numbers fixed when the loop is entered, so that a frame takes no
+  // branch on it (which way a yoyo runs is no pattern a predictor learns).
   struct LoopDirection {
     float base;  // the time within the loop where it starts: 0, or its duration running back
     float sign;  // 1 forward, -1 back

@@ -119,10 +119,14 @@ class Tweens : public FrameSystem {
     bool someStandStill;  // a step is 0: the tweens on it hold
   };
   bool updateLane(std::size_t position, const FrameTimes& times);
+  bool writeLane(std::size_t position, float eased);
+  bool crossLoop(std::size_t position, double t, double elapsed);
   void loseLane(std::size_t position);
   void leaveLane(TweenRecord& record);
   void advance(std::uint32_t index, double elapsed, bool toEnd);
   Step seek(std::uint32_t index, double elapsed, bool toEnd);
+  Step continueIntoLoop(TweenRecord& record, std::int32_t loop, double local, bool end);
+  Step renderFrame(TweenRecord& record, double local, bool end);
   bool begin(TweenRecord& record);
   bool render(TweenRecord& record, double local);
   void renderSequence(TweenRecord& sequence, double time);

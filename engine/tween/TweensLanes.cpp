@@ -8,9 +8,47 @@
 
 namespace engine {
 
-// One frame of a loaded lane; false, without a change, when the frame leaves the lane's loop
-// (the record takes the tween from there). A lost target or a setter that throws ends the
-// tween as its record's update would.
+// Puts a lane's target at the eased fraction `e`; false when that ended the tween: a lost target
+// or a setter that throws ends it as its record's update would.
+__attribute__((always_inline)) inline bool Tweens::writeLane(std::size_t position, float e) {
+  const TweenLane& lane = lanes_[position];
+  const ObjectRegistry& registry = world_.registry();
+  const auto lost = [&] {
+    loseLane(position);
+    return false;
+  };
+  switch (lane.kind) {
+    case TweenLane::Kind::OwnedFloat:
+      if (!registry.get(lane.data.value.owner)) return lost();
+      [[fallthrough]];
+    case TweenLane::Kind::Float: {
+      // Called from a copy: a setter that starts tweens may move the lanes, and the lane with them.
+      const FloatSetter set = lane.data.value.set;
+      const float value = between(lane.data.value.from, lane.data.value.to, e);
+      return guardedCall([&] { return set(value), true; }, false) || lost();
+    }
+    case TweenLane::Kind::NodeField: {
+      const auto& v = lane.data.node;
+      Object* node = registry.get(v.node);
+      if (!node) return lost();
+      static_cast<Node*>(node)->*v.field = between(v.from, v.to, e);
+      return true;
+    }
+    case TweenLane::Kind::NodeTransform: {
+      const auto& v = lane.data.node;
+      Object* node = registry.get(v.node);
+      if (!node) return lost();
+      writeProperty(*static_cast<Node*>(node), v.transform.property, between(v.from, v.to, e), v.transform.axes);
+      return true;
+    }
+    case TweenLane::Kind::Record:
+      break;
+  }
+  return true;
+}
+
+// One frame of a loaded lane; false, without a change, when the record takes the frame (the
+// tween ends, or its time went where no lane follows).
 __attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, const FrameTimes& times) {
   // Indexed afresh for each tween: a callback that starts tweens may move the lanes.
   TweenLane& lane = lanes_[position];
@@ -18,49 +56,41 @@ __attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t positi
   if (times.someStandStill && dt <= 0) return true;
   const double elapsed = lane.elapsed + dt;
   const double t = elapsed - lane.delay;
-  if (t < lane.windowStart || t >= lane.windowEnd) return false;
+  if (t < lane.windowStart) return false;
+  if (t >= lane.windowEnd) return crossLoop(position, t, elapsed);
   lane.elapsed = elapsed;
   const double local = lane.direction.timeInLoop(t, lane.windowStart);
-  const float e = evaluateEase(lane.ease, TweenRecord::progressAt(local, lane.duration, lane.inverseDuration));
-  const ObjectRegistry& registry = world_.registry();
-  const auto lost = [&] { loseLane(position); };
-  switch (lane.kind) {
-    case TweenLane::Kind::OwnedFloat:
-      if (!registry.get(lane.data.value.owner)) {
-        lost();
-        break;
-      }
-      [[fallthrough]];
-    case TweenLane::Kind::Float: {
-      // Called from a copy: a setter that starts tweens may move the lanes, and the lane with them.
-      const FloatSetter set = lane.data.value.set;
-      const float value = between(lane.data.value.from, lane.data.value.to, e);
-      if (!guardedCall([&] { return set(value), true; }, false)) lost();
-      break;
-    }
-    case TweenLane::Kind::NodeField: {
-      const auto& v = lane.data.node;
-      Object* node = registry.get(v.node);
-      if (!node) {
-        lost();
-        break;
-      }
-      static_cast<Node*>(node)->*v.field = between(v.from, v.to, e);
-      break;
-    }
-    case TweenLane::Kind::NodeTransform: {
-      const auto& v = lane.data.node;
-      Object* node = registry.get(v.node);
-      if (!node) {
-        lost();
-        break;
-      }
-      writeProperty(*static_cast<Node*>(node), v.transform.property, between(v.from, v.to, e), v.transform.axes);
-      break;
-    }
-    case TweenLane::Kind::Record:
-      break;
+  writeLane(position, evaluateEase(lane.ease, TweenRecord::progressAt(local, lane.duration, lane.inverseDuration)));
+  return true;
+}
+
+// A frame that takes a lane's tween past the end of its loop into a later one, short of the
+// tween's end: the left loop's end value, then the new loop, as the record's update does it.
+// False, without a change, for anything else, which the record takes.
+bool Tweens::crossLoop(std::size_t position, double t, double elapsed) {
+  TweenLane& lane = lanes_[position];
+  if (TweenRecord::reachesEnd(t, lane.duration, lane.loops)) return false;
+  std::int32_t loop = 0;
+  const double local = TweenRecord::timeInLoopAt(t, lane.duration, lane.yoyo, loop);
+  if (loop <= lane.loop) return false;
+  const float leftEnd = TweenRecord::progressAt(TweenRecord::loopEndTime(lane.duration, lane.yoyo, lane.loop),
+                                                lane.duration, lane.inverseDuration);
+  // The lane is in the new loop before the setter runs, so that a setter that reaches for its
+  // own tween finds the record there.
+  lane.elapsed = elapsed;
+  lane.loop = loop;
+  TweenRecord::loopWindow(loop, lane.duration, lane.loops, lane.windowStart, lane.windowEnd);
+  lane.direction = TweenRecord::LoopDirection::of(lane.duration, lane.yoyo && loop % 2 == 1);
+  if (!writeLane(position, evaluateEase(lane.ease, leftEnd))) return true;
+  TweenLane& now = lanes_[position];  // the setter may have moved the lanes
+  if (now.kind == TweenLane::Kind::Record) {
+    // The setter changed its own tween: the record finishes the frame with the change.
+    TweenRecord& r = records_[active_[position]];
+    const Step step = guardedCall([&] { return continueIntoLoop(r, loop, local, false); }, Step::Lost);
+    if (step == Step::Finished || step == Step::Lost) markDead(r);
+    return true;
   }
+  writeLane(position, evaluateEase(now.ease, TweenRecord::progressAt(local, now.duration, now.inverseDuration)));
   return true;
 }
 
@@ -90,6 +120,7 @@ void Tweens::leaveLane(TweenRecord& r) {
   TweenLane& lane = lanes_[static_cast<std::size_t>(r.lane)];
   if (lane.kind == TweenLane::Kind::Record) return;
   r.elapsed = lane.elapsed;
+  if (lane.loop != r.loop) r.enterLoop(lane.loop);
   lane.kind = TweenLane::Kind::Record;
 }
 

@@ -21,11 +21,6 @@ float shortestTurn(float degrees) {
   return d;
 }
 
-// Where a loop ends, in time within the loop: at the end, except for the backward runs of a yoyo.
-double loopEnd(const TweenRecord& r, int loop) {
-  return r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0 : static_cast<double>(r.duration);
-}
-
 Vec3 snapped(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
 }  // namespace
@@ -71,31 +66,37 @@ Tweens::Step Tweens::seek(std::uint32_t index, double elapsed, bool toEnd) {
   }
 
   const double t = std::max(0.0, elapsed - r.delay);
-  const double d = r.duration;
-  const bool finite = r.loops >= 0;
-  const bool end = toEnd || d <= 0 || (finite && t + kTimeEpsilon >= d * r.loops);
-  int loop = r.loop;
+  const bool end = toEnd || TweenRecord::reachesEnd(t, r.duration, r.loops);
+  const bool yoyo = r.loopType == LoopType::Yoyo;
+  std::int32_t loop = r.loop;
   double local = 0;  // time within the loop, as the loop's direction runs
   if (end) {
-    if (finite) loop = std::max(0, r.loops - 1);
-    local = loopEnd(r, loop);
+    if (r.loops >= 0) loop = std::max(0, r.loops - 1);
+    local = TweenRecord::loopEndTime(r.duration, yoyo, loop);
   } else if (!r.timeInCurrentLoop(elapsed, local)) {
-    loop = static_cast<int>(std::floor(t / d));
-    local = t - loop * d;
-    if (r.loopType == LoopType::Yoyo && loop % 2 == 1) local = d - local;
+    local = TweenRecord::timeInLoopAt(t, r.duration, yoyo, loop);
   }
 
-  if (loop != r.loop) {
-    // Finish the loop that was left, so a sequence's last callbacks are not skipped, then
-    // bring a restarting sequence back to its start before the new run.
-    if (loop > r.loop) {
-      if (!render(r, loopEnd(r, r.loop))) return Step::Lost;
-      if (r.state != TweenRecord::State::Alive) return Step::Stopped;
-      if (r.kind == TweenKind::Sequence && r.loopType == LoopType::Restart) rewindChildren(r);
-    }
-    r.enterLoop(loop);
+  if (loop > r.loop) {
+    // Finish the loop that was left, so a sequence's last callbacks are not skipped.
+    if (!render(r, TweenRecord::loopEndTime(r.duration, yoyo, r.loop))) return Step::Lost;
+    return continueIntoLoop(r, loop, local, end);
   }
+  if (loop != r.loop) r.enterLoop(loop);
+  return renderFrame(r, local, end);
+}
 
+// The rest of a frame that left a loop for `loop`, once the left loop's end is rendered: a
+// restarting sequence comes back to its start before the new run.
+Tweens::Step Tweens::continueIntoLoop(TweenRecord& r, std::int32_t loop, double local, bool end) {
+  if (r.state != TweenRecord::State::Alive) return Step::Stopped;
+  if (r.kind == TweenKind::Sequence && r.loopType == LoopType::Restart) rewindChildren(r);
+  r.enterLoop(loop);
+  return renderFrame(r, local, end);
+}
+
+// Renders a frame at `local` in the current loop, then its update and completion callbacks.
+Tweens::Step Tweens::renderFrame(TweenRecord& r, double local, bool end) {
   if (!render(r, local)) return Step::Lost;
   if (r.state != TweenRecord::State::Alive) return Step::Stopped;
   if (r.hasOnUpdate) {

@@ -151,4 +151,60 @@ TEST_F(TweenRunningChange, ARunningTweenAddedToAPausedSequenceHoldsWithIt) {
   EXPECT_FALSE(s.isActive());
 }
 
+// Every value a setter is given, frame after frame.
+struct Recorder {
+  std::vector<float> values;
+  std::function<void(Recorder&, float)> onValue;
+};
+
+Tween recordedTween(Tweens& tweens, Recorder& r, float to, float duration) {
+  return tweens
+      .floatTo([] { return 0.0f; },
+               [&r](float v) {
+                 r.values.push_back(v);
+                 if (r.onValue) r.onValue(r, v);
+               },
+               to, duration)
+      .ease(Ease::Linear);
+}
+
+TEST_F(TweenRunningChange, ACrossingShowsTheEndOfTheLeftLoopThenTheNewLoop) {
+  struct Case {
+    engine::LoopType type;
+    std::vector<float> values;  // 0 to 4 in a second, three runs, a frame every quarter second
+  } cases[] = {
+      {engine::LoopType::Restart, {1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4}},
+      {engine::LoopType::Yoyo, {1, 2, 3, 4, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Recorder r;
+    Tween t = recordedTween(tweens, r, 4, 1).loops(3, c.type);
+    run(12);
+    EXPECT_EQ(r.values, c.values) << static_cast<int>(c.type);
+    EXPECT_FALSE(t.isActive());
+  }
+}
+
+TEST_F(TweenRunningChange, ASetterMayChangeItsOwnTweenAsItCrossesALoop) {
+  struct Case {
+    const char* change;
+    void (*apply)(Tween&);
+    std::vector<float> values;  // 0 to 8 in a second, restarting, a frame every 5/16 second
+  } cases[] = {
+      {"none", [](Tween&) {}, {2.5f, 5, 7.5f, 8, 2, 4.5f}},
+      {"ease", [](Tween& t) { t.ease(Ease::InQuad); }, {2.5f, 5, 7.5f, 8, 0.5f, 2.53125f}},
+      {"kill", [](Tween& t) { t.kill(); }, {2.5f, 5, 7.5f, 8}},
+  };
+  for (const Case& c : cases) {
+    Recorder r;
+    Tween t = recordedTween(tweens, r, 8, 1).loops(-1);
+    r.onValue = [&](Recorder&, float v) {
+      if (v == 8) c.apply(t);
+    };
+    run(5, 0.3125f);
+    EXPECT_EQ(r.values, c.values) << c.change;
+    tweens.clear();
+  }
+}
+
 }  // namespace
