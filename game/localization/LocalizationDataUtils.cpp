@@ -56,9 +56,9 @@ std::string LocalizationDataUtils::Format(std::string_view format, const std::ve
     }
     std::size_t close = format.find('}', i);
     if (close == std::string_view::npos) fail();
-    std::string_view spec = format.substr(i + 1, close - i - 1);
+    std::string_view placeholder = format.substr(i + 1, close - i - 1);
     // index[,alignment][:format]; a format string has no meaning for text arguments.
-    std::string_view head = spec.substr(0, spec.find(':'));
+    std::string_view head = placeholder.substr(0, placeholder.find(':'));
     std::string_view indexText = head.substr(0, head.find(','));
     if (indexText.empty() || indexText.find_first_not_of("0123456789 ") != std::string_view::npos) fail();
     std::size_t index = std::strtoul(std::string(indexText).c_str(), nullptr, 10);

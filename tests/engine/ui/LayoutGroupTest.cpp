@@ -67,13 +67,13 @@ TEST_P(LayoutGroupCaseTest, PlacesChildren) {
   group->childAlignment = c.alignment;
   group->childControlWidth = group->childControlHeight = c.control;
   std::vector<engine::Node*> kids;
-  for (const ChildSpec& spec : c.children) {
-    engine::Node& k = element("child", &groupNode, {}, spec.ownSize);
+  for (const ChildSpec& want : c.children) {
+    engine::Node& k = element("child", &groupNode, {}, want.ownSize);
     auto& le = k.addComponent<LayoutElement>();
     // Along the layout axis the case's sizes apply; across it, flexible children fill.
-    (c.vertical ? le.minHeight : le.minWidth) = spec.minH;
-    (c.vertical ? le.preferredHeight : le.preferredWidth) = spec.prefH;
-    (c.vertical ? le.flexibleHeight : le.flexibleWidth) = spec.flexH;
+    (c.vertical ? le.minHeight : le.minWidth) = want.minH;
+    (c.vertical ? le.preferredHeight : le.preferredWidth) = want.prefH;
+    (c.vertical ? le.flexibleHeight : le.flexibleWidth) = want.flexH;
     (c.vertical ? le.flexibleWidth : le.flexibleHeight) = 1;
     kids.push_back(&k);
   }

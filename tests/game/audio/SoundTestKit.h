@@ -53,18 +53,18 @@ struct SourceSpec {
   std::vector<SourceSpec> children = {};
 };
 
-inline void addSpec(engine::Node& parent, const SourceSpec& spec) {
-  engine::AudioSource& source = addSoundSource(parent, spec.event);
-  source.clip = clipNamed(std::string(soundEventName(spec.event)));
-  if (spec.setup) spec.setup(source);
-  for (const SourceSpec& child : spec.children) addSpec(source.node(), child);
-  source.node().setActive(spec.active);
+inline void addSpec(engine::Node& parent, const SourceSpec& wanted) {
+  engine::AudioSource& source = addSoundSource(parent, wanted.event);
+  source.clip = clipNamed(std::string(soundEventName(wanted.event)));
+  if (wanted.setup) wanted.setup(source);
+  for (const SourceSpec& child : wanted.children) addSpec(source.node(), child);
+  source.node().setActive(wanted.active);
 }
 
 inline engine::Prefab templateOf(std::vector<SourceSpec> specs) {
   return [specs = std::move(specs)](engine::Node& parent) -> engine::Node& {
     return buildSoundTemplateCopy(parent, "sound_template", [&](engine::Node& root) {
-      for (const SourceSpec& spec : specs) addSpec(root, spec);
+      for (const SourceSpec& wanted : specs) addSpec(root, wanted);
     });
   };
 }
