@@ -63,37 +63,49 @@ inline float inBounce(float x) { return 1 - outBounce(1 - x); }
 
 }  // namespace ease_detail
 
+// Calls `f` with the curve of `ease` as a callable of its own type, so that code around the
+// call is made once per curve with the curve inlined: one value (evaluateEase), or a run of
+// values of one ease with the switch taken once for the run. Curves take progress in (0, 1).
+template <class F>
+__attribute__((always_inline)) inline decltype(auto) withCurve(Ease ease, F&& f) {
+  using namespace ease_detail;
+  switch (ease) {
+    case Ease::Linear: return f([](float t) { return t; });
+    case Ease::InSine: return f([](float t) { return family<In>(t, inSine); });
+    case Ease::OutSine: return f([](float t) { return family<Out>(t, inSine); });
+    case Ease::InOutSine: return f([](float t) { return family<InOut>(t, inSine); });
+    case Ease::InQuad: return f([](float t) { return family<In>(t, inQuad); });
+    case Ease::OutQuad: return f([](float t) { return family<Out>(t, inQuad); });
+    case Ease::InOutQuad: return f([](float t) { return family<InOut>(t, inQuad); });
+    case Ease::InCubic: return f([](float t) { return family<In>(t, inCubic); });
+    case Ease::OutCubic: return f([](float t) { return family<Out>(t, inCubic); });
+    case Ease::InOutCubic: return f([](float t) { return family<InOut>(t, inCubic); });
+    case Ease::InQuart: return f([](float t) { return family<In>(t, inQuart); });
+    case Ease::OutQuart: return f([](float t) { return family<Out>(t, inQuart); });
+    case Ease::InOutQuart: return f([](float t) { return family<InOut>(t, inQuart); });
+    case Ease::InBack: return f([](float t) { return family<In>(t, inBack); });
+    case Ease::OutBack: return f([](float t) { return family<Out>(t, inBack); });
+    case Ease::InOutBack: return f([](float t) { return family<InOut>(t, inBack); });
+    case Ease::InElastic: return f([](float t) { return family<In>(t, inElastic); });
+    case Ease::OutElastic: return f([](float t) { return family<Out>(t, inElastic); });
+    case Ease::InOutElastic: return f([](float t) { return family<InOut>(t, inElastic); });
+    case Ease::InBounce: return f([](float t) { return family<In>(t, inBounce); });
+    case Ease::OutBounce: return f([](float t) { return family<Out>(t, inBounce); });
+    case Ease::InOutBounce: return f([](float t) { return family<InOut>(t, inBounce); });
+  }
+  return f([](float t) { return t; });
+}
+
+// A curve's value for any progress: held at the ends outside (0, 1).
+template <class Curve>
+__attribute__((always_inline)) inline float clampedCurve(Curve curve, float t) {
+  return t <= 0 ? 0.0f : t >= 1 ? 1.0f : curve(t);
+}
+
 // The eased fraction for `t` in [0, 1]; values outside are clamped. Inline: the tween update
 // calls it for every tween in every frame.
 __attribute__((always_inline)) inline float evaluateEase(Ease ease, float t) {
-  using namespace ease_detail;
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
-  switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return family<In>(t, inSine);
-    case Ease::OutSine: return family<Out>(t, inSine);
-    case Ease::InOutSine: return family<InOut>(t, inSine);
-    case Ease::InQuad: return family<In>(t, inQuad);
-    case Ease::OutQuad: return family<Out>(t, inQuad);
-    case Ease::InOutQuad: return family<InOut>(t, inQuad);
-    case Ease::InCubic: return family<In>(t, inCubic);
-    case Ease::OutCubic: return family<Out>(t, inCubic);
-    case Ease::InOutCubic: return family<InOut>(t, inCubic);
-    case Ease::InQuart: return family<In>(t, inQuart);
-    case Ease::OutQuart: return family<Out>(t, inQuart);
-    case Ease::InOutQuart: return family<InOut>(t, inQuart);
-    case Ease::InBack: return family<In>(t, inBack);
-    case Ease::OutBack: return family<Out>(t, inBack);
-    case Ease::InOutBack: return family<InOut>(t, inBack);
-    case Ease::InElastic: return family<In>(t, inElastic);
-    case Ease::OutElastic: return family<Out>(t, inElastic);
-    case Ease::InOutElastic: return family<InOut>(t, inElastic);
-    case Ease::InBounce: return family<In>(t, inBounce);
-    case Ease::OutBounce: return family<Out>(t, inBounce);
-    case Ease::InOutBounce: return family<InOut>(t, inBounce);
-  }
-  return t;
+  return withCurve(ease, [t](auto curve) { return clampedCurve(curve, t); });
 }
 
 }  // namespace engine

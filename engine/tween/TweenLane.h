@@ -60,6 +60,11 @@ struct TweenLane {
   // record's.
   void load(const TweenRecord& record, const ObjectRegistry& registry);
 
+  // Lanes with the same key are moved by the same code: what they drive and how they ease.
+  std::uint16_t runKey() const {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(kind) | static_cast<unsigned>(ease) << 8);
+  }
+
   double elapsed = 0;
   double windowStart = 0;
   double windowEnd = -1;

@@ -118,7 +118,15 @@ class Tweens : public FrameSystem {
     float delta[2];
     bool someStandStill;  // a step is 0: the tweens on it hold
   };
+  std::size_t runLanes(std::size_t first, std::size_t end, const FrameTimes& times);
+  template <TweenLane::Kind kind, class EaseAt>
+  std::size_t runLanesOf(std::size_t first, std::size_t end, const FrameTimes& times, EaseAt easeAt);
+  template <class EaseAt, class Write>
+  bool stepLane(std::size_t position, const FrameTimes& times, EaseAt easeAt, Write write);
   bool updateLane(std::size_t position, const FrameTimes& times);
+  void updateByRecord(std::size_t position, const FrameTimes& times);
+  template <TweenLane::Kind kind>
+  bool writeLaneAs(std::size_t position, float eased);
   bool writeLane(std::size_t position, float eased);
   bool crossLoop(std::size_t position, double t, double elapsed);
   void loseLane(std::size_t position);

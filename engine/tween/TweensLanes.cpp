@@ -8,48 +8,72 @@
 
 namespace engine {
 
+namespace {
+
+// How the generic step eases: by the lane's own ease.
+struct LaneEase {
+  __attribute__((always_inline)) float operator()(const TweenLane& lane, float progress) const {
+    return evaluateEase(lane.ease, progress);
+  }
+};
+
+// How a run's step eases: by the run's curve, known at compile time.
+template <class Curve>
+struct RunEase {
+  Curve curve;
+  __attribute__((always_inline)) float operator()(const TweenLane&, float progress) const {
+    return clampedCurve(curve, progress);
+  }
+};
+
+}  // namespace
+
 // Puts a lane's target at the eased fraction `e`; false when that ended the tween: a lost target
 // or a setter that throws ends it as its record's update would.
-__attribute__((always_inline)) inline bool Tweens::writeLane(std::size_t position, float e) {
+template <TweenLane::Kind kind>
+__attribute__((always_inline)) inline bool Tweens::writeLaneAs(std::size_t position, float e) {
   const TweenLane& lane = lanes_[position];
   const ObjectRegistry& registry = world_.registry();
-  const auto lost = [&] {
-    loseLane(position);
-    return false;
-  };
-  switch (lane.kind) {
-    case TweenLane::Kind::OwnedFloat:
-      if (!registry.get(lane.data.value.owner)) return lost();
-      [[fallthrough]];
-    case TweenLane::Kind::Float: {
-      // Called from a copy: a setter that starts tweens may move the lanes, and the lane with them.
-      const FloatSetter set = lane.data.value.set;
-      const float value = between(lane.data.value.from, lane.data.value.to, e);
-      return guardedCall([&] { return set(value), true; }, false) || lost();
+  if constexpr (kind == TweenLane::Kind::Float || kind == TweenLane::Kind::OwnedFloat) {
+    if (kind == TweenLane::Kind::OwnedFloat && !registry.get(lane.data.value.owner)) {
+      loseLane(position);
+      return false;
     }
-    case TweenLane::Kind::NodeField: {
-      const auto& v = lane.data.node;
-      Object* node = registry.get(v.node);
-      if (!node) return lost();
-      static_cast<Node*>(node)->*v.field = between(v.from, v.to, e);
+    // Called from a copy: a setter that starts tweens may move the lanes, and the lane with them.
+    const FloatSetter set = lane.data.value.set;
+    const float value = between(lane.data.value.from, lane.data.value.to, e);
+    if (guardedCall([&] { return set(value), true; }, false)) return true;
+  } else {
+    const auto& v = lane.data.node;
+    if (Object* node = registry.get(v.node)) {
+      const Vec3 value = between(v.from, v.to, e);
+      if constexpr (kind == TweenLane::Kind::NodeField)
+        static_cast<Node*>(node)->*v.field = value;
+      else
+        writeProperty(*static_cast<Node*>(node), v.transform.property, value, v.transform.axes);
       return true;
     }
-    case TweenLane::Kind::NodeTransform: {
-      const auto& v = lane.data.node;
-      Object* node = registry.get(v.node);
-      if (!node) return lost();
-      writeProperty(*static_cast<Node*>(node), v.transform.property, between(v.from, v.to, e), v.transform.axes);
-      return true;
-    }
-    case TweenLane::Kind::Record:
-      break;
+  }
+  loseLane(position);
+  return false;
+}
+
+__attribute__((always_inline)) inline bool Tweens::writeLane(std::size_t position, float e) {
+  switch (lanes_[position].kind) {
+    case TweenLane::Kind::Float: return writeLaneAs<TweenLane::Kind::Float>(position, e);
+    case TweenLane::Kind::OwnedFloat: return writeLaneAs<TweenLane::Kind::OwnedFloat>(position, e);
+    case TweenLane::Kind::NodeField: return writeLaneAs<TweenLane::Kind::NodeField>(position, e);
+    case TweenLane::Kind::NodeTransform: return writeLaneAs<TweenLane::Kind::NodeTransform>(position, e);
+    case TweenLane::Kind::Record: break;
   }
   return true;
 }
 
 // One frame of a loaded lane; false, without a change, when the record takes the frame (the
 // tween ends, or its time went where no lane follows).
-__attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, const FrameTimes& times) {
+template <class EaseAt, class Write>
+__attribute__((always_inline)) inline bool Tweens::stepLane(std::size_t position, const FrameTimes& times,
+                                                            EaseAt easeAt, Write write) {
   // Indexed afresh for each tween: a callback that starts tweens may move the lanes.
   TweenLane& lane = lanes_[position];
   const float dt = times.delta[lane.unscaled];
@@ -60,8 +84,67 @@ __attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t positi
   if (t >= lane.windowEnd) return crossLoop(position, t, elapsed);
   lane.elapsed = elapsed;
   const double local = lane.direction.timeInLoop(t, lane.windowStart);
-  writeLane(position, evaluateEase(lane.ease, TweenRecord::progressAt(local, lane.duration, lane.inverseDuration)));
+  write(position, easeAt(lane, TweenRecord::progressAt(local, lane.duration, lane.inverseDuration)));
   return true;
+}
+
+__attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, const FrameTimes& times) {
+  return stepLane(position, times, LaneEase{}, [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLane(at, e); });
+}
+
+template <TweenLane::Kind kind, class EaseAt>
+std::size_t Tweens::runLanesOf(std::size_t first, std::size_t end, const FrameTimes& times, EaseAt easeAt) {
+  const std::uint16_t key = lanes_[first].runKey();
+  std::size_t i = first;
+  for (; i < end && lanes_[i].runKey() == key; ++i) {
+    if (!stepLane(i, times, easeAt, [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLaneAs<kind>(at, e); }))
+      updateByRecord(i, times);
+  }
+  return i;
+}
+
+// Lanes from `first` on while they keep its kind and ease; returns where the run stopped.
+std::size_t Tweens::runLanes(std::size_t first, std::size_t end, const FrameTimes& times) {
+  const TweenLane::Kind kind = lanes_[first].kind;
+  return withCurve(lanes_[first].ease, [&](auto curve) {
+    switch (kind) {
+      case TweenLane::Kind::Float: return runLanesOf<TweenLane::Kind::Float>(first, end, times, RunEase<decltype(curve)>{curve});
+      case TweenLane::Kind::OwnedFloat:
+        return runLanesOf<TweenLane::Kind::OwnedFloat>(first, end, times, RunEase<decltype(curve)>{curve});
+      case TweenLane::Kind::NodeField:
+        return runLanesOf<TweenLane::Kind::NodeField>(first, end, times, RunEase<decltype(curve)>{curve});
+      case TweenLane::Kind::NodeTransform:
+        return runLanesOf<TweenLane::Kind::NodeTransform>(first, end, times, RunEase<decltype(curve)>{curve});
+      case TweenLane::Kind::Record: break;
+    }
+    return first;
+  });
+}
+
+void Tweens::updateByRecord(std::size_t position, const FrameTimes& times) {
+  leaveLane(records_[active_[position]]);
+  updateRecord(position, times.delta[0], times.delta[1]);
+}
+
+void Tweens::afterUpdate() {
+  // One frame's times for the whole pass: nothing a tween calls changes the frame it runs in.
+  const Time& time = world_.time();
+  const FrameTimes times{{time.deltaTime, time.unscaledDeltaTime}, time.deltaTime <= 0 || time.unscaledDeltaTime <= 0};
+  ++busy_;
+  // Tweens started by callbacks during the pass wait for the next frame.
+  const std::size_t n = lanes_.size();
+  for (std::size_t i = 0; i < n;) {
+    // Neighbours of one kind and one ease go as a run, with both switches taken once.
+    const TweenLane& lane = lanes_[i];
+    if (lane.kind != TweenLane::Kind::Record && i + 1 < n && lanes_[i + 1].runKey() == lane.runKey()) {
+      i = runLanes(i, n, times);
+      continue;
+    }
+    if (lane.kind == TweenLane::Kind::Record || !updateLane(i, times)) updateByRecord(i, times);
+    ++i;
+  }
+  --busy_;
+  compact();
 }
 
 // A frame that takes a lane's tween past the end of its loop into a later one, short of the
@@ -92,22 +175,6 @@ bool Tweens::crossLoop(std::size_t position, double t, double elapsed) {
   }
   writeLane(position, evaluateEase(now.ease, TweenRecord::progressAt(local, now.duration, now.inverseDuration)));
   return true;
-}
-
-void Tweens::afterUpdate() {
-  // One frame's times for the whole pass: nothing a tween calls changes the frame it runs in.
-  const Time& time = world_.time();
-  const FrameTimes times{{time.deltaTime, time.unscaledDeltaTime}, time.deltaTime <= 0 || time.unscaledDeltaTime <= 0};
-  ++busy_;
-  // Tweens started by callbacks during the pass wait for the next frame.
-  const std::size_t n = lanes_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (lanes_[i].kind != TweenLane::Kind::Record && updateLane(i, times)) continue;
-    leaveLane(records_[active_[i]]);
-    updateRecord(i, times.delta[0], times.delta[1]);
-  }
-  --busy_;
-  compact();
 }
 
 // Ends the tween whose lane sits at `position`: its target is gone or its setter threw.
