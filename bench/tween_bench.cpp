@@ -74,7 +74,7 @@ void BM_NodeMoveTweensFrame(benchmark::State& state) {
   for (auto _ : state) b.world.frame(kFrame);
   reportPerFrame(state, static_cast<std::int64_t>(count), before);
 }
-BENCHMARK(BM_NodeMoveTweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NodeMoveTweensFrame)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 // Starting a tween with options and a completion callback, on a warm pool. Every batch the
 // tweens are cleared, as a scene load does, so the pool stays at its size.

@@ -75,14 +75,16 @@ TEST_F(TweenRunningChange, OptionsAndControlsReachARunningTweenAtItsNextFrame) {
   }
 }
 
-// Five float tweens, from 0 to 4 in a second, started in this order; the second one's setter
-// starts more tweens than the pool holds and ends or pauses the others on its second call.
+// Six linear float tweens, from 0 to 4 in a second, started in this order (so they move as one
+// run); the second one's setter starts more tweens than the pool holds and ends, pauses or
+// re-eases the others on its second call.
 struct BusySetter {
   explicit BusySetter(Tweens& t) : tweens(t) {
     first = linear(before);
     middle = tweens.floatTo([this] { return value; }, [this](float x) { set(x); }, 4, 1).ease(Ease::Linear);
     victim = linear(killed);
     sleeper = linear(paused);
+    eased = linear(reeased);
     linear(after);
   }
   Tween linear(float& v) {
@@ -93,15 +95,16 @@ struct BusySetter {
       for (float& s : started) linear(s);
       victim.kill();
       sleeper.pause();
+      eased.ease(Ease::InQuad);
       first.kill();
     }
     value = x;
   }
 
   Tweens& tweens;
-  float before = 0, value = 0, killed = 0, paused = 0, after = 0;
+  float before = 0, value = 0, killed = 0, paused = 0, reeased = 0, after = 0;
   std::vector<float> started = std::vector<float>(600, 0.0f);
-  Tween first, middle, victim, sleeper;
+  Tween first, middle, victim, sleeper, eased;
   int calls = 0;
 };
 
@@ -112,6 +115,7 @@ TEST_F(TweenRunningChange, ASetterMayStartEndAndPauseTweensInTheMiddleOfTheFrame
   EXPECT_EQ(b.value, 2);
   EXPECT_EQ(b.killed, 1) << "ended before its turn in the frame";
   EXPECT_EQ(b.paused, 1) << "paused before its turn in the frame";
+  EXPECT_EQ(b.reeased, 4 * 0.5f * 0.5f) << "eased anew before its turn in the frame";
   EXPECT_EQ(b.after, 2);
   EXPECT_EQ(b.started.front(), 0) << "tweens started in a frame run from the next one";
   EXPECT_FALSE(b.first.isActive());
