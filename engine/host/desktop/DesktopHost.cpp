@@ -16,10 +16,6 @@
 
 namespace engine {
 
-DesktopHost::DesktopHost(GameSetup setup) : DesktopHost(std::move(setup), std::cerr) {}
-
-DesktopHost::DesktopHost(GameSetup setup, std::ostream& errors) : setup_(std::move(setup)), errors_(errors) {}
-
 int DesktopHost::run(const std::vector<std::string>& args) {
   std::string error;
   std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);

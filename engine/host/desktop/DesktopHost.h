@@ -1,9 +1,8 @@
 #pragma once
-#include <filesystem>
-#include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/host/common/Host.h"
 
 namespace engine {
 
@@ -15,26 +14,16 @@ class World;
 // --screenshot T:FILE.png saves the frame at T seconds as a headless run does. The game is
 // handed in as its setup function; each frame is drawn by the world's SceneRenderer for the
 // window's screen and scaled to fill the window.
-class DesktopHost {
+class DesktopHost : public Host {
  public:
-  using GameSetup = std::function<void(World&)>;
-
   // kNoDisplay: nothing was run, and a line saying why was written; the caller may run the
   // game headless instead.
   enum ExitCode : int { kSuccess = 0, kFailure = 1, kUsage = 2, kNoDisplay = -1 };
 
-  explicit DesktopHost(GameSetup setup);
-  DesktopHost(GameSetup setup, std::ostream& errors);
-
-  void setDefaultDataDir(std::filesystem::path dir) { defaultDataDir_ = std::move(dir); }
+  using Host::Host;
 
   // `args` is the command line without the program name; returns the process exit code.
   int run(const std::vector<std::string>& args);
-
- private:
-  GameSetup setup_;
-  std::filesystem::path defaultDataDir_;
-  std::ostream& errors_;
 };
 
 }  // namespace engine

@@ -26,9 +26,6 @@ int exitCodeOf(ScriptRunner::Outcome outcome) {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(GameSetup setup) : HeadlessHost(std::move(setup), std::cerr) {}
-HeadlessHost::HeadlessHost(GameSetup setup, std::ostream& errors) : setup_(std::move(setup)), errors_(errors) {}
-
 int HeadlessHost::run(const std::vector<std::string>& args) {
   std::string error;
   std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);

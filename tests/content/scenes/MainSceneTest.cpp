@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneWorld.h"
 #include "content/scenes/MainScene.h"
 #include "content/sound/GameSound.h"
 #include "engine/anim/AnimationSystem.h"
@@ -22,41 +23,10 @@ namespace {
 
 using engine::Node;
 
-// Main_Scene as the game loads it (the dog's real graph), over the records it reads.
-struct MainSceneWorld {
-  explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {}) {
-    world.provide<engine::KeyValueStore>(&store);
-    registerPlayHooks(engine::AnimationSystem::of(world).hooks());
-    setupGameSound(world);
-    engine::Scene& startup = world.scenes().createScene("Startup");
-    Node& records = world.createNode("Records", nullptr, &startup);
-    records.setActive(false);
-    records.addComponent<GameSession>().fileName = "GameSession";
-    records.addComponent<Progress>().fileName = "Progress";
-    flags = &records.addComponent<GameUIStateShared>();
-    records.setActive(true);
-    world.createNode("InputManager", nullptr, &startup).addComponent<InputManager>();
-    GameSession::currentScore(sessionCount);
-    for (CharacterType c : roster) GameSession::AddCharacter(c);
-    world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
-                                 [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
-    scene = world.scenes().loadScene(MainScene::kName);
-  }
-  Node* named(std::string_view name) const {
-    Node* found = nullptr;
-    scene->forEachNode([&](Node* n) {
-      if (n->name() == name) found = n;
-      return found == nullptr;
-    });
-    return found;
-  }
+// Main_Scene as the game loads it, with a way to reach the count keeper.
+struct MainSceneWorld : scene_test::MainSceneWorld {
+  using scene_test::MainSceneWorld::MainSceneWorld;
   hukkin& schedule() const { return *named("game_igaguri")->getComponent<hukkin>(); }
-
-  play_test::LogCapture log;
-  engine::MemoryKeyValueStore store;
-  engine::World world;
-  GameUIStateShared* flags = nullptr;
-  engine::Scene* scene = nullptr;
 };
 
 TEST(MainScene, BuildsWithTheDogsGraphAndEveryHookTheCountNeedsOnOneStateEach) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/MainScene.h"
+#include "content/scenes/MainSceneWorld.h"
 #include "content/sound/GameSound.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
@@ -37,37 +38,13 @@ constexpr float kFrameTime = 1.0f / 60;
 // The real Main_Scene over what the start-up scene gives it (the records, the input manager,
 // the renewed sound registry), resumed at a session count and unpaused, played with the
 // Space key.
-struct EpisodeWorld {
-  explicit EpisodeWorld(std::int64_t sessionCount, std::vector<CharacterType> roster = {}) {
-    world.provide<engine::KeyValueStore>(&store);
-    registerPlayHooks(engine::AnimationSystem::of(world).hooks());
-    setupGameSound(world);
-    engine::Scene& startup = world.scenes().createScene("Startup");
-    Node& records = world.createNode("Records", nullptr, &startup);
-    records.setActive(false);
-    records.addComponent<GameSession>().fileName = "GameSession";
-    records.addComponent<Progress>().fileName = "Progress";
-    auto& flags = records.addComponent<GameUIStateShared>();
-    records.setActive(true);
-    world.createNode("InputManager", nullptr, &startup).addComponent<InputManager>();
-    buildSoundsNode(world, startup).ResetAll();
-    GameSession::currentScore(sessionCount);
-    for (CharacterType c : roster) GameSession::AddCharacter(c);
-    world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
-                                 [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
-    scene = world.scenes().loadScene(MainScene::kName);
-    flags.isPaused = false;
+struct EpisodeWorld : scene_test::MainSceneWorld {
+  explicit EpisodeWorld(std::int64_t sessionCount, std::vector<CharacterType> roster = {})
+      : scene_test::MainSceneWorld(sessionCount, std::move(roster), /*renewSounds=*/true) {
+    flags->isPaused = false;
     dog = named("game_igaguri");
   }
 
-  Node* named(std::string_view name) const {
-    Node* found = nullptr;
-    scene->forEachNode([&](Node* n) {
-      if (n->name() == name) found = n;
-      return found == nullptr;
-    });
-    return found;
-  }
   engine::AnimationController& dogAnimation() const { return *dog->getComponent<engine::AnimationController>(); }
   std::string_view dogState() const { return dogAnimation().currentStateName(); }
   hukkin& schedule() const { return *dog->getComponent<hukkin>(); }
@@ -118,10 +95,6 @@ struct EpisodeWorld {
 
   static constexpr float kRest = 0.25f;
   float resting = 0;
-  play_test::LogCapture log;
-  engine::MemoryKeyValueStore store;
-  engine::World world;
-  engine::Scene* scene = nullptr;
   Node* dog = nullptr;
 };
 
