@@ -89,17 +89,17 @@ __attribute__((always_inline)) inline bool Tweens::stepLane(std::size_t position
 }
 
 __attribute__((always_inline)) inline bool Tweens::updateLane(std::size_t position, const FrameTimes& times) {
-  return stepLane(position, times, LaneEase{}, [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLane(at, e); });
+  const auto write = [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLane(at, e); };
+  return stepLane(position, times, LaneEase{}, write);
 }
 
 template <TweenLane::Kind kind, class EaseAt>
 std::size_t Tweens::runLanesOf(std::size_t first, std::size_t end, const FrameTimes& times, EaseAt easeAt) {
+  const auto write = [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLaneAs<kind>(at, e); };
   const std::uint16_t key = lanes_[first].runKey();
   std::size_t i = first;
-  for (; i < end && lanes_[i].runKey() == key; ++i) {
-    if (!stepLane(i, times, easeAt, [this](std::size_t at, float e) __attribute__((always_inline)) { return writeLaneAs<kind>(at, e); }))
-      updateByRecord(i, times);
-  }
+  for (; i < end && lanes_[i].runKey() == key; ++i)
+    if (!stepLane(i, times, easeAt, write)) updateByRecord(i, times);
   return i;
 }
 
@@ -107,14 +107,12 @@ std::size_t Tweens::runLanesOf(std::size_t first, std::size_t end, const FrameTi
 std::size_t Tweens::runLanes(std::size_t first, std::size_t end, const FrameTimes& times) {
   const TweenLane::Kind kind = lanes_[first].kind;
   return withCurve(lanes_[first].ease, [&](auto curve) {
+    const RunEase<decltype(curve)> ease{curve};
     switch (kind) {
-      case TweenLane::Kind::Float: return runLanesOf<TweenLane::Kind::Float>(first, end, times, RunEase<decltype(curve)>{curve});
-      case TweenLane::Kind::OwnedFloat:
-        return runLanesOf<TweenLane::Kind::OwnedFloat>(first, end, times, RunEase<decltype(curve)>{curve});
-      case TweenLane::Kind::NodeField:
-        return runLanesOf<TweenLane::Kind::NodeField>(first, end, times, RunEase<decltype(curve)>{curve});
-      case TweenLane::Kind::NodeTransform:
-        return runLanesOf<TweenLane::Kind::NodeTransform>(first, end, times, RunEase<decltype(curve)>{curve});
+      case TweenLane::Kind::Float: return runLanesOf<TweenLane::Kind::Float>(first, end, times, ease);
+      case TweenLane::Kind::OwnedFloat: return runLanesOf<TweenLane::Kind::OwnedFloat>(first, end, times, ease);
+      case TweenLane::Kind::NodeField: return runLanesOf<TweenLane::Kind::NodeField>(first, end, times, ease);
+      case TweenLane::Kind::NodeTransform: return runLanesOf<TweenLane::Kind::NodeTransform>(first, end, times, ease);
       case TweenLane::Kind::Record: break;
     }
     return first;
@@ -129,7 +127,8 @@ void Tweens::updateByRecord(std::size_t position, const FrameTimes& times) {
 void Tweens::afterUpdate() {
   // One frame's times for the whole pass: nothing a tween calls changes the frame it runs in.
   const Time& time = world_.time();
-  const FrameTimes times{{time.deltaTime, time.unscaledDeltaTime}, time.deltaTime <= 0 || time.unscaledDeltaTime <= 0};
+  const FrameTimes times{{time.deltaTime, time.unscaledDeltaTime},
+                         time.deltaTime <= 0 || time.unscaledDeltaTime <= 0};
   ++busy_;
   // Tweens started by callbacks during the pass wait for the next frame.
   const std::size_t n = lanes_.size();
