@@ -183,6 +183,17 @@ void Tweens::appendInterval(TweenHandle sequenceHandle, float seconds) {
 
 // ---- control -------------------------------------------------------------------------------
 
+// Hands a tween back to its record before the record is read or changed: the lane's time is
+// the tween's time, and the record's update loads the lane again when the tween is plain.
+void Tweens::leaveLane(TweenRecord& r) {
+  if (r.lane == TweenRecord::kNone) return;
+  TweenLane& lane = lanes_[static_cast<std::size_t>(r.lane)];
+  if (lane.kind == TweenLane::Kind::Record) return;
+  r.elapsed = lane.elapsed;
+  if (lane.loop != r.loop) r.enterLoop(lane.loop);
+  lane.kind = TweenLane::Kind::Record;
+}
+
 TweenRecord* Tweens::lookUp(TweenHandle handle) const {
   if (handle.generation == 0 || handle.index >= records_.capacity()) return nullptr;
   const TweenRecord& r = records_[handle.index];

@@ -179,15 +179,4 @@ bool Tweens::crossLoop(std::size_t position, double t, double elapsed) {
 // Ends the tween whose lane sits at `position`: its target is gone or its setter threw.
 void Tweens::loseLane(std::size_t position) { markDead(records_[active_[position]]); }
 
-// Hands a tween back to its record before the record is read or changed: the lane's time is
-// the tween's time, and the record's update loads the lane again when the tween is plain.
-void Tweens::leaveLane(TweenRecord& r) {
-  if (r.lane == TweenRecord::kNone) return;
-  TweenLane& lane = lanes_[static_cast<std::size_t>(r.lane)];
-  if (lane.kind == TweenLane::Kind::Record) return;
-  r.elapsed = lane.elapsed;
-  if (lane.loop != r.loop) r.enterLoop(lane.loop);
-  lane.kind = TweenLane::Kind::Record;
-}
-
 }  // namespace engine
