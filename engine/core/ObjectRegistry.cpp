@@ -3,6 +3,7 @@
 namespace engine {
 
 ObjectRegistry::Id ObjectRegistry::add(Object* object) {
+  ++revision_;
   if (!free_.empty()) {
     std::uint32_t index = free_.back();
     free_.pop_back();
@@ -15,6 +16,7 @@ ObjectRegistry::Id ObjectRegistry::add(Object* object) {
 
 void ObjectRegistry::remove(Id id) {
   if (get(id) == nullptr) return;
+  ++revision_;
   Slot& s = slots_[id.index];
   s.object = nullptr;
   ++s.generation;

@@ -23,6 +23,9 @@ class ObjectRegistry {
     return s.generation == id.generation ? s.object : nullptr;
   }
   std::size_t liveCount() const { return slots_.size() - free_.size(); }
+  // Grows with every add and remove: which components a node has, and so what a component
+  // query finds, can only change when it does.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   struct Slot {
@@ -31,6 +34,7 @@ class ObjectRegistry {
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  std::uint64_t revision_ = 0;
 };
 
 // Base of nodes and components: the identity a Ref resolves.
