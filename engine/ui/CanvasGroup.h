@@ -10,6 +10,8 @@ class Node;
 // makes the elements below it so too, unless a group below ignores its parents.
 namespace engine::ui {
 
+struct ElementParts;
+
 class CanvasGroup final : public Component {
   CP_COMPONENT(CanvasGroup)
  public:
@@ -26,6 +28,8 @@ class CanvasGroup final : public Component {
   };
   // The state below `node`, given the state above it.
   static State combine(const Node& node, State above);
+  // The same, with the interface parts of the node at hand.
+  static State combine(const Node& node, const ElementParts& parts, State above);
   // The state below `node`, walking up to the root.
   static State stateAt(const Node& node);
 };

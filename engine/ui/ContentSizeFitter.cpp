@@ -12,7 +12,7 @@ void ContentSizeFitter::apply(RectTransform& rt, Vec2 parent, UiSystem& ui) cons
   for (int axis = 0; axis < 2; ++axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) continue;
-    const LayoutSizes s = LayoutUtility::sizes(rt.node(), axis, ui);
+    const LayoutSizes s = LayoutUtility::sizes(rt, axis, ui);
     const float size = mode == FitMode::MinSize ? s.min : s.preferred;
     if (axis == 0)
       rt.sizeDelta.x = size - parent.x * (rt.anchorMax.x - rt.anchorMin.x);

@@ -13,18 +13,19 @@ bool ElementState::enter(const Node& node, const ElementState& above, ElementSta
   if (!node.activeInHierarchy()) return false;
   rect = node.getComponent<RectTransform>();
   if (!rect) return false;
+  const ElementParts& parts = rect->parts();
   out = above;
-  if (const Canvas* canvas = node.getComponent<Canvas>()) {
+  if (const Canvas* canvas = parts.canvas) {
     if (!canvas->isActiveAndEnabled()) return false;
-    out.hittable = liveComponent<GraphicRaycaster>(node) != nullptr;
+    out.hittable = live(parts.raycaster) != nullptr;
   }
-  out.group = CanvasGroup::combine(node, above.group);
+  out.group = CanvasGroup::combine(node, parts, above.group);
   return true;
 }
 
-ElementState ElementState::forChildren(const Node& node, const RectTransform& rect) const {
+ElementState ElementState::forChildren(const RectTransform& rect) const {
   ElementState below = *this;
-  if (liveComponent<RectMask>(node)) {
+  if (live(rect.parts().mask)) {
     const Rect own = rect.screenRect();
     below.clip = clipped ? clip.intersect(own) : own;
     below.clipped = true;

@@ -24,7 +24,7 @@ struct ElementState {
   // subtree take no part: inactive, not an interface element, or under a disabled canvas.
   static bool enter(const Node& node, const ElementState& above, ElementState& out, RectTransform*& rect);
   // The state its children start from: narrowed by the node's mask, if it has one.
-  ElementState forChildren(const Node& node, const RectTransform& rect) const;
+  ElementState forChildren(const RectTransform& rect) const;
   // False when a mask hides all of `screenRect`.
   bool mayShow(const Rect& screenRect) const { return !clipped || clip.overlaps(screenRect); }
 };

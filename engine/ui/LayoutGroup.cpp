@@ -17,15 +17,16 @@ void LayoutGroup::awake() { RectTransform::require(node()); }
 void LayoutGroup::collectChildren() {
   children_.clear();
   for (Node* child : node().children()) {
-    if (!child->activeInHierarchy() || LayoutUtility::ignoresLayout(*child)) continue;
-    if (RectTransform* rt = child->getComponent<RectTransform>()) children_.push_back(rt);
+    if (!child->activeInHierarchy()) continue;
+    RectTransform* rt = child->getComponent<RectTransform>();
+    if (rt && !LayoutUtility::ignoresLayout(*rt)) children_.push_back(rt);
   }
 }
 
 LayoutSizes LayoutGroup::childSizes(RectTransform& child, int axis, Vec2 groupSize, UiSystem& ui) const {
   LayoutSizes s;
   if (controls(axis)) {
-    s = LayoutUtility::sizes(child.node(), axis, ui);
+    s = LayoutUtility::sizes(child, axis, ui);
   } else {
     const float own = along(child.sizeIn(groupSize), axis);
     s = {own, own, 0};

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/core/Node.h"
 #include "engine/ui/LiveComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-LayoutSizes LayoutUtility::sizes(Node& node, int axis, UiSystem& ui) {
+LayoutSizes LayoutUtility::sizes(const RectTransform& rect, int axis, UiSystem& ui) {
+  const ElementParts& parts = rect.parts();
   LayoutSizes s;
-  if (LayoutGroup* group = liveComponent<LayoutGroup>(node)) s = group->computedSizes(axis);
-  if (Graphic* graphic = liveComponent<Graphic>(node)) {
+  if (LayoutGroup* group = live(parts.layoutGroup)) s = group->computedSizes(axis);
+  if (Graphic* graphic = live(parts.graphic)) {
     const LayoutSizes g = graphic->layoutSizes(axis, ui);
     s = {std::max(s.min, g.min), std::max(s.preferred, g.preferred), std::max(s.flexible, g.flexible)};
   }
-  if (LayoutElement* e = liveComponent<LayoutElement>(node)) {
+  if (LayoutElement* e = live(parts.layoutElement)) {
     const float min = axis == 0 ? e->minWidth : e->minHeight;
     const float preferred = axis == 0 ? e->preferredWidth : e->preferredHeight;
     const float flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
@@ -28,8 +29,8 @@ LayoutSizes LayoutUtility::sizes(Node& node, int axis, UiSystem& ui) {
   return s;
 }
 
-bool LayoutUtility::ignoresLayout(const Node& node) {
-  const LayoutElement* e = liveComponent<LayoutElement>(node);
+bool LayoutUtility::ignoresLayout(const RectTransform& rect) {
+  const LayoutElement* e = live(rect.parts().layoutElement);
   return e && e->ignoreLayout;
 }
 

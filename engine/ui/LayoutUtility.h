@@ -1,21 +1,18 @@
 #pragma once
 #include "engine/ui/LayoutSizes.h"
 
-namespace engine {
-class Node;
-}
-
 // The sizes a layout group reads from one child: its content (a nested layout group, a text)
 // overridden by an enabled LayoutElement's non-negative values; preferred is never below min.
 namespace engine::ui {
 
+class RectTransform;
 class UiSystem;
 
 class LayoutUtility {
  public:
-  static LayoutSizes sizes(Node& node, int axis, UiSystem& ui);
+  static LayoutSizes sizes(const RectTransform& rect, int axis, UiSystem& ui);
   // Children with an enabled LayoutElement that ignores layout are left where they are.
-  static bool ignoresLayout(const Node& node);
+  static bool ignoresLayout(const RectTransform& rect);
 };
 
 }  // namespace engine::ui

@@ -3,12 +3,17 @@
 
 namespace engine::ui {
 
-// The node's component of type T if it is enabled on an active node, else null: the
-// interface only takes part what is live.
+// The component if it is enabled on an active node, else null: the interface only takes part
+// what is live.
+template <class T>
+T* live(T* component) {
+  return component && component->isActiveAndEnabled() ? component : nullptr;
+}
+
+// The node's component of type T if it is live, else null.
 template <class T>
 T* liveComponent(const Node& node) {
-  T* c = node.getComponent<T>();
-  return c && c->isActiveAndEnabled() ? c : nullptr;
+  return live(node.getComponent<T>());
 }
 
 }  // namespace engine::ui

@@ -11,6 +11,15 @@ RectTransform& RectTransform::require(Node& node) {
   return node.addComponent<RectTransform>();
 }
 
+const ElementParts& RectTransform::parts() const {
+  const std::uint64_t revision = registry()->revision();
+  if (partsRevision_ != revision) {
+    parts_.find(node());
+    partsRevision_ = revision;
+  }
+  return parts_;
+}
+
 void RectTransform::screenCorners(Vec2 (&corners)[4]) const {
   corners[0] = localToScreen_.apply({rect_.xMin(), rect_.yMin()});
   corners[1] = localToScreen_.apply({rect_.xMin(), rect_.yMax()});

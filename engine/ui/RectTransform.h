@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ElementParts.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ class RectTransform final : public Component {
   // The size the fields give inside a parent rectangle of parentSize.
   Vec2 sizeIn(Vec2 parentSize) const;
 
+  // The interface components of its node (see ElementParts).
+  const ElementParts& parts() const;
+
   // Called by the layout pass: places this rectangle in the parent's (rect, map to screen).
   void place(const Rect& parentRect, const Affine2& parentToScreen);
   // Called by the layout pass for a root canvas: the rectangle covers the screen.
@@ -62,6 +66,8 @@ class RectTransform final : public Component {
   Affine2 localToScreen_;
   Vec2 parentSize_;
   Vec2 writtenLocalPosition_;  // what the last layout left in node().localPosition
+  mutable ElementParts parts_;
+  mutable std::uint64_t partsRevision_ = 0;  // the registry's revision parts_ was found at
 };
 
 }  // namespace engine::ui

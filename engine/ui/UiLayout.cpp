@@ -34,23 +34,22 @@ void UiLayout::gatherSizes(RectTransform& rect, UiSystem& ui) {
     if (!child->activeInHierarchy()) continue;
     if (RectTransform* rt = child->getComponent<RectTransform>()) gatherSizes(*rt, ui);
   }
-  if (LayoutGroup* group = liveComponent<LayoutGroup>(rect.node())) group->computeSizes(ui);
+  if (LayoutGroup* group = live(rect.parts().layoutGroup)) group->computeSizes(ui);
 }
 
 void UiLayout::placeChildren(RectTransform& rect, UiSystem& ui) {
-  Node& node = rect.node();
-  if (LayoutGroup* group = liveComponent<LayoutGroup>(node)) group->arrange(rect, ui);
-  for (Node* child : node.children()) {
+  if (LayoutGroup* group = live(rect.parts().layoutGroup)) group->arrange(rect, ui);
+  for (Node* child : rect.node().children()) {
     if (!child->activeInHierarchy()) continue;
     if (RectTransform* rt = child->getComponent<RectTransform>()) placeElement(*rt, rect, ui);
   }
 }
 
 void UiLayout::placeElement(RectTransform& rect, const RectTransform& parent, UiSystem& ui) {
-  const Node& node = rect.node();
+  const ElementParts& parts = rect.parts();
   const Vec2 parentSize = parent.rect().size();
-  if (const ContentSizeFitter* f = liveComponent<ContentSizeFitter>(node)) f->apply(rect, parentSize, ui);
-  if (const AspectRatioFitter* f = liveComponent<AspectRatioFitter>(node)) f->apply(rect, parentSize);
+  if (const ContentSizeFitter* f = live(parts.sizeFitter)) f->apply(rect, parentSize, ui);
+  if (const AspectRatioFitter* f = live(parts.aspectFitter)) f->apply(rect, parentSize);
   rect.place(parent.rect(), parent.localToScreen());
   placeChildren(rect, ui);
 }

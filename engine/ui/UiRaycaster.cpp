@@ -16,14 +16,14 @@ void visit(Node& node, const ElementState& above, Vec2 p, std::vector<Node*>& re
   ElementState state;
   RectTransform* rect = nullptr;
   if (!ElementState::enter(node, above, state, rect)) return;
-  const ElementState below = state.forChildren(node, *rect);
+  const ElementState below = state.forChildren(*rect);
   if (!below.clipped || below.clip.contains(p)) {
     const auto& children = node.children();
     for (std::size_t i = children.size(); i-- > 0;) visit(*children[i], below, p, results);
   }
   if (!state.hittable || !state.group.blocksRaycasts) return;
   if (state.clipped && !state.clip.contains(p)) return;
-  const Graphic* graphic = liveComponent<Graphic>(node);
+  const Graphic* graphic = live(rect->parts().graphic);
   if (graphic && graphic->raycastTarget && rect->containsScreenPoint(p)) results.push_back(&node);
 }
 

@@ -33,8 +33,8 @@ void drawNode(const Node& node, const ElementState& above, render::DrawList& lis
   ElementState state;
   RectTransform* rect = nullptr;
   if (!ElementState::enter(node, above, state, rect)) return;
-  if (Graphic* graphic = liveComponent<Graphic>(node)) drawGraphic(*graphic, *rect, state, list, ui);
-  const ElementState below = state.forChildren(node, *rect);
+  if (Graphic* graphic = live(rect->parts().graphic)) drawGraphic(*graphic, *rect, state, list, ui);
+  const ElementState below = state.forChildren(*rect);
   if (below.clipped) {
     if (below.clip.width <= 0 || below.clip.height <= 0) return;
     list.pushClipRect(toListRect(below.clip));

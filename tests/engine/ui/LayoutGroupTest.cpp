@@ -147,4 +147,26 @@ TEST_F(LayoutGroupTest, NestedGroupsReportTheirSizesAndAFitterSizesTheList) {
   EXPECT_EQ(rectOf(row).screenRect(), (Rect{0, 30, 50, 40}));
 }
 
+// The layout keeps each element's interface components between passes: parts added or
+// removed after a pass count at the next one.
+TEST_F(LayoutGroupTest, PartsAddedOrRemovedAfterALayoutCountAtTheNext) {
+  engine::Node& a = element("item", &list);
+  layout();
+  EXPECT_EQ(rectOf(a).screenRect(), (Rect{0, 200, 100, 0}));
+  a.addComponent<LayoutElement>().preferredHeight = 40;
+  layout();
+  EXPECT_EQ(rectOf(a).screenRect(), (Rect{0, 160, 100, 40}));
+  auto& fitter = list.addComponent<engine::ui::ContentSizeFitter>();
+  fitter.verticalFit = engine::ui::FitMode::PreferredSize;
+  layout();
+  EXPECT_EQ(rectOf(list).rect().size(), (Vec2{100, 40}));
+  world.destroy(fitter);
+  world.destroy(*a.getComponent<LayoutElement>());
+  frame();
+  rectOf(list).sizeDelta = {100, 200};
+  layout();
+  EXPECT_EQ(rectOf(list).rect().size(), (Vec2{100, 200}));
+  EXPECT_EQ(rectOf(a).screenRect(), (Rect{0, 200, 100, 0}));
+}
+
 }  // namespace

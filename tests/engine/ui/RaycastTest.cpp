@@ -60,6 +60,25 @@ const RaycastCase kCases[] = {
        t.label.addComponent<engine::ui::CanvasGroup>().ignoreParentGroups = true;
      },
      {"label", "back"}},
+    {"two groups on one node, the second not blocking",
+     [](RaycastTest& t) {
+       t.front.addComponent<engine::ui::CanvasGroup>();
+       t.front.addComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
+     },
+     {"back"}},
+    {"the second of two groups ignores the parents",
+     [](RaycastTest& t) {
+       t.back.addComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
+       t.front.addComponent<engine::ui::CanvasGroup>();
+       t.front.addComponent<engine::ui::CanvasGroup>().ignoreParentGroups = true;
+     },
+     {"label", "front"}},
+    {"destroyed graphic",
+     [](RaycastTest& t) {
+       t.world.destroy(*t.front.getComponent<Image>());
+       t.frame();
+     },
+     {"label", "back"}},
     {"invisible group still blocks", [](RaycastTest& t) { t.front.addComponent<engine::ui::CanvasGroup>().alpha = 0; },
      {"label", "front", "back"}},
     {"inactive node", [](RaycastTest& t) { t.front.setActive(false); }, {"back"}},
@@ -86,6 +105,14 @@ const RaycastCase kCases[] = {
 struct RaycastCaseTest : RaycastTest, ::testing::WithParamInterface<RaycastCase> {};
 
 TEST_P(RaycastCaseTest, HitsAtTheCentre) {
+  GetParam().change(*this);
+  EXPECT_EQ(hitNames({400, 300}), GetParam().expected);
+}
+
+// The walks keep each element's interface components between frames: a change made after a
+// raycast counts at the next one.
+TEST_P(RaycastCaseTest, HitsAtTheCentreAfterAnEarlierRaycast) {
+  ASSERT_EQ(hitNames({400, 300}), (Names{"label", "front", "back"}));
   GetParam().change(*this);
   EXPECT_EQ(hitNames({400, 300}), GetParam().expected);
 }
