@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,45 @@ TEST_F(HeadlessRunTest, TraceToStandardOutputCarriesTheGamesLogAndTheQuit) {
   EXPECT_NE(r.out.find(R"({"f":2,"t":0.0333,"ev":"app","event":"quit"})"), std::string::npos) << r.out;
 }
 
+// Log lines of the game's channels start with the local time of day ("H:MM:SS "): drop it.
+// (Plain scanning: std::regex trips GCC 12's uninitialized-use warning in sanitized builds.)
+std::string withoutClock(const std::string& trace) {
+  const std::string key = "\"text\":\"";
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t found; (found = trace.find(key, at)) != std::string::npos;) {
+    std::size_t p = found + key.size();
+    out.append(trace, at, p - at);
+    auto digits = [&](std::size_t from, std::size_t min, std::size_t max) {
+      std::size_t n = 0;
+      while (from + n < trace.size() && n < max && std::isdigit(static_cast<unsigned char>(trace[from + n]))) ++n;
+      return n >= min ? n : 0;
+    };
+    std::size_t q = p, n = digits(q, 1, 2);
+    bool clock = n > 0;
+    for (int part = 0; clock && part < 2; ++part) {
+      q += n;
+      clock = q < trace.size() && trace[q] == ':' && (n = digits(q + 1, 2, 2)) == 2;
+      ++q;
+    }
+    q += n;
+    at = clock && q < trace.size() && trace[q] == ' ' ? q + 1 : p;
+  }
+  return out.append(trace, at, std::string::npos);
+}
+
+TEST(WithoutClockTest, DropsOnlyATimeOfDayAtTheStartOfALogText) {
+  EXPECT_EQ(withoutClock(R"({"text":"9:05:03 [ A ] x"},{"text":"14:07:09 y"},{"text":"1:2 z"})"),
+            R"({"text":"[ A ] x"},{"text":"y"},{"text":"1:2 z"})");
+}
+
 TEST_F(HeadlessRunTest, SameSeedInputAndDataWriteTheSameTraceButForTheClockInLogLines) {
   std::string input = writeScript("down\nwait 0.5\nup\nfocus lost\nfocus gained\nwait 0.5\n");
   auto trace = [&](const char* name) {
     RunResult r = run({"--headless", "--seconds", "2", "--seed", "9", "--input", input, "--data-dir", path(name),
                  "--trace", path(std::string(name) + ".jsonl")});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    // Log lines of the game's channels start with the local time of day.
-    static const std::regex clock("\"text\":\"[0-9]+:[0-9]{2}:[0-9]{2} ");
-    return std::regex_replace(read(path(std::string(name) + ".jsonl")), clock, "\"text\":\"");
+    return withoutClock(read(path(std::string(name) + ".jsonl")));
   };
   std::string first = trace("a");
   EXPECT_NE(first.find("\"ev\":\"input\""), std::string::npos);
