@@ -16,7 +16,15 @@ class ClassMatchCache {
   enum class Answer : std::uint8_t { Unknown, No, Yes };
 
   ClassMatchCache();
-  Answer find(const void* classKey, const void* queryKey) const;
+  // Inline: every query for a base class or an interface asks it, once per component passed.
+  Answer find(const void* classKey, const void* queryKey) const {
+    // Entries are never removed, so an empty slot ends a search.
+    for (std::size_t i = slotOf(classKey, queryKey);; i = (i + 1) & (kCapacity - 1)) {
+      const Entry& e = entries_[i];
+      if (!e.classKey) return Answer::Unknown;
+      if (e.classKey == classKey && e.queryKey == queryKey) return e.match ? Answer::Yes : Answer::No;
+    }
+  }
   // Keeps the answer for a pair not stored yet; null keys and a full table keep nothing.
   void remember(const void* classKey, const void* queryKey, bool match);
 
@@ -30,7 +38,10 @@ class ClassMatchCache {
     const void* queryKey = nullptr;
     bool match = false;
   };
-  static std::size_t slotOf(const void* classKey, const void* queryKey);
+  static std::size_t slotOf(const void* classKey, const void* queryKey) {
+    const auto a = reinterpret_cast<std::uintptr_t>(classKey), b = reinterpret_cast<std::uintptr_t>(queryKey);
+    return static_cast<std::size_t>(((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full)) >> 40) & (kCapacity - 1);
+  }
 
   std::vector<Entry> entries_;
   std::size_t stored_ = 0;
