@@ -11,13 +11,9 @@ RectTransform& RectTransform::require(Node& node) {
   return node.addComponent<RectTransform>();
 }
 
-const ElementParts& RectTransform::parts() const {
-  const std::uint64_t revision = registry()->revision();
-  if (partsRevision_ != revision) {
-    parts_.find(node());
-    partsRevision_ = revision;
-  }
-  return parts_;
+void RectTransform::findParts() const {
+  parts_.find(node());
+  partsRevision_ = registry()->revision();
 }
 
 void RectTransform::screenCorners(Vec2 (&corners)[4]) const {

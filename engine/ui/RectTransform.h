@@ -53,8 +53,12 @@ class RectTransform final : public Component {
   // The size the fields give inside a parent rectangle of parentSize.
   Vec2 sizeIn(Vec2 parentSize) const;
 
-  // The interface components of its node (see ElementParts).
-  const ElementParts& parts() const;
+  // The interface components of its node (see ElementParts). Inline: the walks ask for them
+  // on every element every frame, and they are nearly always still current.
+  const ElementParts& parts() const {
+    if (partsRevision_ != registry()->revision()) findParts();
+    return parts_;
+  }
 
   // Called by the layout pass: places this rectangle in the parent's (rect, map to screen).
   void place(const Rect& parentRect, const Affine2& parentToScreen);
@@ -66,6 +70,8 @@ class RectTransform final : public Component {
   Affine2 localToScreen_;
   Vec2 parentSize_;
   Vec2 writtenLocalPosition_;  // what the last layout left in node().localPosition
+  void findParts() const;
+
   mutable ElementParts parts_;
   mutable std::uint64_t partsRevision_ = 0;  // the registry's revision parts_ was found at
 };
