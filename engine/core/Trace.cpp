@@ -22,11 +22,16 @@ bool Trace::open(const std::string& path) {
   return out_ != nullptr;
 }
 
-void Trace::close() {
-  if (out_) std::fflush(out_);
-  if (ownsFile_ && out_) std::fclose(out_);
+bool Trace::close() {
+  bool ok = !writeFailed_;
+  if (out_) {
+    if (std::fflush(out_) != 0 || std::ferror(out_)) ok = false;
+    if (ownsFile_ && std::fclose(out_) != 0) ok = false;
+  }
   out_ = nullptr;
   ownsFile_ = false;
+  writeFailed_ = false;
+  return ok;
 }
 
 Trace::Line Trace::event(std::string_view name) {
@@ -129,7 +134,8 @@ Trace::Line& Trace::Line::flag(std::string_view k, bool value) {
 Trace::Line::~Line() {
   if (!trace_) return;
   trace_->line_ += "}\n";
-  std::fwrite(trace_->line_.data(), 1, trace_->line_.size(), trace_->out_);
+  if (std::fwrite(trace_->line_.data(), 1, trace_->line_.size(), trace_->out_) != trace_->line_.size())
+    trace_->writeFailed_ = true;
 }
 
 }  // namespace engine

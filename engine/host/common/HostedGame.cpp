@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/host/common/ErrorLine.h"
 
 namespace engine {
 
@@ -15,8 +16,9 @@ HostedGame::HostedGame(std::uint64_t seed, std::vector<std::string> gameArgs)
 
 bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
                       const std::filesystem::path& defaultDataDir, std::ostream& errors) {
+  tracePath_ = tracePath;
   if (!tracePath.empty() && !world_.trace().open(tracePath)) {
-    errors << "crunchpup: cannot write the trace to " << tracePath << "\n";
+    writeErrorLine(errors, "cannot write the trace to " + tracePath);
     return false;
   }
   store_.emplace(dataDir.empty() ? defaultDataDir : std::filesystem::path(dataDir), &world_.trace());
@@ -30,9 +32,26 @@ bool HostedGame::start(const GameSetup& setup, std::ostream& errors) {
     world_.scenes().loadFirstScene();
     return true;
   } catch (const std::exception& e) {
-    errors << "crunchpup: the game could not start: " << e.what() << "\n";
+    writeErrorLine(errors, std::string("the game could not start: ") + e.what());
     return false;
   }
+}
+
+bool HostedGame::sceneFailed() { return !world_.scenes().buildFailure().empty(); }
+
+bool HostedGame::finish(std::ostream& errors) {
+  bool ok = true;
+  if (sceneFailed()) {
+    writeErrorLine(errors, "the game could not start: " + world_.scenes().buildFailure());
+    ok = false;
+  }
+  world_.applicationQuit();
+  const bool traced = world_.trace().enabled();
+  if (traced && !world_.trace().close()) {
+    writeErrorLine(errors, "cannot write the trace to " + tracePath_ + ": lines were lost");
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace engine

@@ -121,6 +121,18 @@ TEST(LocalAnalyticsSinkTest, HoldsEventsBackUntilInitializationResumes) {
                                                                 R"({"name":"sessionScore","params":{"score":1}})"}));
 }
 
+TEST(LocalAnalyticsSinkTest, AnEventAfterATornLastLineStartsALineOfItsOwn) {
+  testing_store::TempDir dir;
+  LocalAnalyticsSink sink(dir.path());
+  testing_store::writeFile(sink.filePath(), "{\"name\":\"progress\",\"par");
+  sink.ResumeInitialization();
+  sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(3)}});
+  sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(4)}});
+  EXPECT_EQ(linesOf(sink.filePath()), (std::vector<std::string>{R"({"name":"progress","par)",
+                                                                R"({"name":"sessionScore","params":{"score":3}})",
+                                                                R"({"name":"sessionScore","params":{"score":4}})"}));
+}
+
 TEST(LocalAnalyticsSinkTest, RotatesBeforeTheFileWouldPassItsLimitKeepingOneOlderFile) {
   testing_store::TempDir dir;
   const std::string line = LocalAnalyticsSink::line("sessionScore", {{"score", AnalyticsValue::int64(100)}}) + "\n";

@@ -76,6 +76,18 @@ TEST(LocalAchievementsBackendFile, AnUnreadableFileIsSetAsideAndReportedNotOverw
   EXPECT_TRUE(LocalAchievementsBackend(dir.path(), time).IsAchievementUnlocked("rub"));
 }
 
+TEST(LocalAchievementsBackendFile, StatsPastTheirTypesRangeAreDroppedTheRestKept) {
+  TempDir dir;
+  testing_store::writeFile(dir.path() / "achievements.json",
+                           R"({"achievements": ["rub"], "stats": {"NumOfFinish": 4294967296, "TotalTime": 1e300,
+                               "Big": 18446744073709551615, "Low": -2147483649, "Kept": 7}})");
+  engine::Time time;
+  LocalAchievementsBackend backend(dir.path(), time);
+  EXPECT_TRUE(backend.IsAchievementUnlocked("rub"));
+  for (const char* dropped : {"NumOfFinish", "TotalTime", "Big", "Low"}) EXPECT_EQ(backend.GetStat(dropped), 0) << dropped;
+  EXPECT_EQ(backend.GetStat("Kept"), 7);
+}
+
 TEST(LocalAchievementsBackendFile, WithoutADataFolderNothingIsWritten) {
   engine::Time time;
   LocalAchievementsBackend backend({}, time);
