@@ -76,6 +76,8 @@ TEST_F(KillScenarioTest, EveryKillLeavesWholeFilesAndTheNextStartResumesTheStore
   for (int i = 0; i < 400; ++i) saving += "frames 4\nfocus lost\nfocus gained\npause on\npause off\n";
   const std::string script = writeScript(saving, "saving.txt");
 
+  // A kill may land before the game has made its folder.
+  fs::create_directories(path("data"));
   int kills = 0;
   std::int64_t lastCount = 0;
   for (int round = 0; round < rounds; ++round) {
