@@ -60,6 +60,10 @@ TEST_F(StoredText, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
     world.add<Progress>("Progress");
     EXPECT_EQ(std::memcmp(&Progress::instance->data.totalTime, &c.value, sizeof(float)), 0) << c.text;
   }
+  // A negative zero is stored as zero: "-0" would read back as a different value.
+  EXPECT_EQ(RecordJsonWriter::write(ProgressData{.totalTime = -0.0f}, RecordJsonWriter::Style::Compact),
+            "{\"hotokeFound\":false,\"numOfFinish\":0,\"bestSessionScore\":0,\"totalScore\":0,\"totalTime\":0,"
+            "\"bestSessionTime\":0}");
 }
 
 TEST_F(StoredText, ReadingIsByNameWithDefaultsForMissingMembers) {
