@@ -1,4 +1,5 @@
 #include "content/sound/SoundTemplate.h"
+#include "content/ContentDirectory.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ struct RenderedSounds {
 };
 }  // namespace
 
-const char* SoundTemplate::folder() { return CRUNCHPUP_CONTENT_DIR "/sound"; }
+std::string SoundTemplate::folder() { return contentFile("sound"); }
 
 engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
   engine::AudioSystem& audio = engine::AudioSystem::of(world);
