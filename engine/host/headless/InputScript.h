@@ -22,6 +22,8 @@ class InputScript {
   // Whether every wait and within fits in a run at frame time `dt` (see kMaxRunFrames);
   // otherwise `error` names the first step that does not.
   bool checkRunLengths(double dt, std::string& error) const;
+  // Every step's usage, one a line, from the table the parser reads (for --help).
+  static std::string stepSummary();
 
   const std::string& fileName() const { return fileName_; }
   const std::vector<ScriptStep>& steps() const { return steps_; }
