@@ -186,6 +186,18 @@ bool AtomicFile::replace(const fs::path& file, std::string_view content, const f
   return syncFolder(folder, error);
 }
 
+bool AtomicFile::appendLine(const fs::path& file, std::string_view line) {
+  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char last = '\n';
+  if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') ok = writeAll(fd, "\n");
+  ok = ok && writeAll(fd, line);
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
 fs::path AtomicFile::setAside(const fs::path& file) {
   for (int n = 1; n < 10000; ++n) {
     fs::path aside = withSuffix(file, ".corrupt-" + std::to_string(n));

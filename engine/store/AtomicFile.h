@@ -34,6 +34,12 @@ class AtomicFile {
   static bool replace(const std::filesystem::path& file, std::string_view content,
                       const std::filesystem::path& backup, std::string& error);
 
+  // Appends `line` (ending with its newline) to `file`, creating it when missing. A last line
+  // that a crash left without its newline is ended first, so the new line is never joined to
+  // the torn one. Only a regular file is written: a FIFO or a device planted under the name
+  // could block the game or swallow the line. False when it cannot be written.
+  static bool appendLine(const std::filesystem::path& file, std::string_view line);
+
   // Moves `file` to "<file>.corrupt-<n>" with the first n not yet taken, so an unreadable file
   // is kept for inspection and never overwritten. Returns the new path, or an empty path when
   // it could not be moved.

@@ -1,28 +1,12 @@
 #include "game/services/LocalAnalyticsSink.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/PlatformLog.h"
+#include "engine/store/AtomicFile.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Whether the file's last byte is not a newline; leaves the stream ready to append.
-bool endsMidLine(std::FILE* file) {
-  bool torn = false;
-  if (std::fseek(file, -1, SEEK_END) == 0) {
-    const int last = std::fgetc(file);
-    torn = last != EOF && last != '\n';
-  }
-  // Switching from reading to writing needs a seek; appends go to the end whatever it is.
-  std::fseek(file, 0, SEEK_END);
-  return torn;
-}
-
-}  // namespace
 
 LocalAnalyticsSink::LocalAnalyticsSink(fs::path dataFolder, std::uintmax_t rotateBytes)
     : file_(dataFolder.empty() ? fs::path() : dataFolder / kFileName),
@@ -70,12 +54,9 @@ void LocalAnalyticsSink::append(const std::string& text) {
     fs::rename(file_, rotated_, ec);
     if (ec) fs::remove(file_, ec);  // never let one file grow without bound
   }
-  // Appends need no atomic replacement: a torn last line is the most a crash can cost, as
-  // long as the next event starts a line of its own instead of joining the torn one.
-  std::FILE* out = std::fopen(file_.c_str(), "a+b");
-  bool ok = out && (!endsMidLine(out) || std::fputc('\n', out) != EOF) &&
-            std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (out && std::fclose(out) != 0) ok = false;
+  // Appends need no atomic replacement: a torn last line is the most a crash can cost, and
+  // the next event starts a line of its own.
+  const bool ok = engine::AtomicFile::appendLine(file_, text);
   if (ok) {
     writeFailing_ = false;
   } else if (!writeFailing_) {

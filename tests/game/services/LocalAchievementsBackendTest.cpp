@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,18 @@ TEST(LocalAchievementsBackendFile, AnUnreadableFileIsSetAsideAndReportedNotOverw
   ASSERT_EQ(log.warnings().size(), 1u);
   EXPECT_NE(log.warnings()[0].find("set aside"), std::string::npos);
   EXPECT_EQ(readFile(dir.path() / "achievements.json.corrupt-1"), "{ not json");
+  backend.UnlockAchievement("rub");
+  EXPECT_TRUE(LocalAchievementsBackend(dir.path(), time).IsAchievementUnlocked("rub"));
+}
+
+TEST(LocalAchievementsBackendFile, AFifoUnderTheNameIsSetAsideNotWaitedOn) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "achievements.json").c_str(), 0600), 0);
+  testing_store::LogCapture log;
+  engine::Time time;
+  LocalAchievementsBackend backend(dir.path(), time);
+  ASSERT_EQ(log.warnings().size(), 1u);
+  EXPECT_NE(log.warnings()[0].find("not a regular file"), std::string::npos) << log.warnings()[0];
   backend.UnlockAchievement("rub");
   EXPECT_TRUE(LocalAchievementsBackend(dir.path(), time).IsAchievementUnlocked("rub"));
 }
