@@ -43,9 +43,6 @@ bool writeAll(int fd, std::string_view content) {
   return true;
 }
 
-// Creates the new file `file`, never opening what is already there under that name: a
-// staging file left by a crash is removed, and so is a planted symbolic link (with a
-// warning), which is unlinked itself rather than followed. Returns the descriptor or -1.
 // Removes what is under a staging name, saying so when it is a symbolic link: unlink()
 // removes the link itself, never its target.
 void removeStaging(const fs::path& file) {
@@ -57,6 +54,9 @@ void removeStaging(const fs::path& file) {
   ::unlink(file.c_str());
 }
 
+// Creates the new file `file`, never opening what is already there under that name: a
+// staging file left by a crash is removed, and so is a planted symbolic link (with a
+// warning), which is unlinked itself rather than followed. Returns the descriptor or -1.
 int createExclusively(const fs::path& file, std::string& error) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   int fd = ::open(file.c_str(), kFlags, 0644);
