@@ -4,6 +4,7 @@
 #include "content/scenes/screens/SelectOnShow.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -48,6 +49,28 @@ engine::Node& row(engine::Node& node, float height) {
   return node;
 }
 
+engine::ui::Selectable& selectable(engine::Node& node) { return *node.getComponent<engine::ui::Button>(); }
+
+// The two language buttons sit side by side between Restart and Quit, off the column's middle,
+// and the arrow keys' own rule (the nearest element ahead, straight ahead preferred) passes
+// them by: Down from Restart would land on Quit. So the rows around them are linked by hand;
+// a link to the hidden Quit of a phone leads nowhere.
+void linkAroundLanguages(engine::Node& back, engine::Node& restart, engine::Node& english, engine::Node& japanese,
+                         engine::Node& quit) {
+  auto link = [](engine::Node& node, engine::Node* up, engine::Node* down, engine::Node* left, engine::Node* right) {
+    engine::ui::Navigation& n = selectable(node).navigation;
+    n.mode = engine::ui::NavigationMode::Explicit;
+    n.selectOnUp = up ? &selectable(*up) : nullptr;
+    n.selectOnDown = down ? &selectable(*down) : nullptr;
+    n.selectOnLeft = left ? &selectable(*left) : nullptr;
+    n.selectOnRight = right ? &selectable(*right) : nullptr;
+  };
+  link(restart, &back, &english, nullptr, nullptr);
+  link(english, &restart, &quit, nullptr, &japanese);
+  link(japanese, &restart, &quit, &english, nullptr);
+  link(quit, &english, nullptr, nullptr, nullptr);
+}
+
 engine::Node& languageButton(engine::Node& parent, const char* code, const char* ownName) {
   engine::Node& b = plainButton(parent, code, ownName, {}, {212, 76}, Palette::kWhite);
   b.addComponent<Language>().language = code;
@@ -69,9 +92,8 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  row(button(card, "Restart", "menu_restart", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight)
-      .addComponent<UIChangeStateOnClick>()
-      .targetState = set.confirmRestart;
+  engine::Node& restart = row(button(card, "Restart", "menu_restart", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight);
+  restart.addComponent<UIChangeStateOnClick>().targetState = set.confirmRestart;
 
   localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 50), "menu_language", 34, Palette::kText);
   engine::Node& languages = row(element(card, "Languages", {0.5f, 0.5f}, {0.5f, 0.5f}), 76);
@@ -79,12 +101,13 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   pair.spacing = 16;
   pair.childControlWidth = pair.childControlHeight = true;
   pair.childForceExpandWidth = pair.childForceExpandHeight = true;
-  languageButton(languages, "en", "English");
-  languageButton(languages, "ja", "日本語");
+  engine::Node& english = languageButton(languages, "en", "English");
+  engine::Node& japanese = languageButton(languages, "ja", "日本語");
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
   screen.addComponent<DesktopOnly>().target = &quit;
+  linkAroundLanguages(back, restart, english, japanese, quit);
 
   screen.addComponent<SelectOnShow>().first = &back;
 }
