@@ -63,15 +63,19 @@ TEST_F(MenuScenarioTest, OnAPhoneATapAnywhereOnTheTitleStartsTheGame) {
   }
 }
 
-TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesBetweenRestartAndQuit) {
+TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesAndTheSoundBetweenRestartAndQuit) {
   struct Case {
     std::string keys;
     const char* language;  // the stored choice afterwards ("": none stored)
     const char* screen;    // the screen shown at the end
+    const char* sound;     // the stored sound settings afterwards ("": none stored)
   } cases[] = {
-      {key("Down") + key("Down") + key("Right") + key("Enter"), "ja", "Pause"},
-      {key("Down") + key("Down") + key("Up") + key("Enter"), "", "ConfirmRestart"},
-      {key("Down") + key("Down") + key("Down") + key("Up") + key("Right") + key("Enter"), "ja", "Pause"},
+      {key("Down") + key("Down") + key("Right") + key("Enter"), "ja", "Pause", ""},
+      {key("Down") + key("Down") + key("Up") + key("Enter"), "", "ConfirmRestart", ""},
+      {key("Down") + key("Down") + key("Down") + key("Up") + key("Right") + key("Enter"), "ja", "Pause", ""},
+      {key("Down") + key("Down") + key("Down") + key("Enter"), "", "Pause", R"({"volume":0.9,"muted":false})"},
+      {key("Down") + key("Down") + key("Down") + key("Right") + key("Right") + key("Enter"), "", "Pause",
+       R"({"volume":1.0,"muted":true})"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -85,5 +89,6 @@ TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesBetweenRestartAn
     const std::string language =
         prefs.contains("Settings") ? nlohmann::json::parse(prefs.at("Settings").get<std::string>()).at("language") : "";
     EXPECT_EQ(language, c.language);
+    EXPECT_EQ(prefs.contains("SoundSettings") ? prefs.at("SoundSettings").get<std::string>() : "", c.sound);
   }
 }
