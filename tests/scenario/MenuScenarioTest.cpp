@@ -28,7 +28,9 @@ TEST_F(MenuScenarioTest, KeyboardOpensAndClosesThePauseMenuAndRestartsBehindTheQ
             (std::vector<std::string>{"Loading", "Title", "Ingame", "Pause", "Ingame", "Pause", "ConfirmRestart", "Pause",
                                       "ConfirmRestart", "Restarting", "Title"}));
   // "No" changed nothing; "Yes" folded the session once.
-  const auto progress = events("keys.jsonl", "analytics");
+  std::vector<nlohmann::json> progress;
+  for (const auto& e : events("keys.jsonl", "analytics"))
+    if (e.at("name") == "progress") progress.push_back(e);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_EQ(progress[0].at("name"), "progress");
   EXPECT_EQ(progress[0].at("numOfFinish"), 0);
@@ -61,7 +63,7 @@ TEST_F(MenuScenarioTest, OnAPhoneATapAnywhereOnTheTitleStartsTheGame) {
   }
 }
 
-TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesBetweenRestartAndQuit) {
+TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesBetweenRestartAndTheRowsBelow) {
   struct Case {
     std::string keys;
     const char* language;  // the stored choice afterwards ("": none stored)
@@ -70,6 +72,9 @@ TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesBetweenRestartAn
       {key("Down") + key("Down") + key("Right") + key("Enter"), "ja", "Pause"},
       {key("Down") + key("Down") + key("Up") + key("Enter"), "", "ConfirmRestart"},
       {key("Down") + key("Down") + key("Down") + key("Up") + key("Right") + key("Enter"), "ja", "Pause"},
+      // Through the sound row to Quit and back up.
+      {key("Down") + key("Down") + key("Down") + key("Down") + key("Up") + key("Up") + key("Right") + key("Enter"), "ja",
+       "Pause"},
   };
   int n = 0;
   for (const Case& c : cases) {
