@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/Seal.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -49,11 +50,6 @@ const PlaceholderGraph kElephant{"elephant",
                                  {},
                                  {"exit"}};
 const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kSeal{"ashika",
-                             {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
-                              "game_ashika 2"},
-                             {"speed", "speed_02"},
-                             {"ashika_on", "ashika_go_stay"}};
 const PlaceholderGraph kSheepB{"hitsuji_addB",
                                {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
                                 "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
@@ -175,7 +171,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
   auto* bearAnim = bearNode.getComponent<AnimationController>();
 
-  auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
+  auto& seal = b.visitor<ashika_controller>("game_ashika", all);
   Node& sealNode = seal.node();
   seal.dwarf = &dwarfNode;
   auto& slide = b.visitor<ashika_add1_controller>("game_ashika_add1", all);
@@ -184,6 +180,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   slide.ashika = &slideNode;
   slide.ashika_add2 = &sealNode;
   mouse.ashika_add = &slideNode;
+  seal_scene::build(world, slide, seal, dog);
 
   Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
   auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);

@@ -24,6 +24,7 @@
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/records/Progress.h"
+#include "game/visitors/ashika_controller.h"
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
 #include "game/visitors/monkey_new_controller.h"
@@ -135,7 +136,12 @@ TEST(EpisodeEnds, TheHundredFilmsEndRestoresTheSheepAndTheSeal) {
   ASSERT_TRUE(sheepNode.activeSelf());
   auto* sheep = sheepNode.getComponent<hitsuji_addB_controller>();
   sheep->hitsuji_enable = false;
-  w.named("game_ashika")->getComponent<engine::AnimationController>()->play("game_ashika 2");
+  // The seal's own rules would start its exercise again at once, the dog being at its top
+  // at 100: switched off, only the film's end moves it.
+  w.named("game_ashika")->getComponent<ashika_controller>()->setEnabled(false);
+  auto* seal = w.named("game_ashika")->getComponent<engine::AnimationController>();
+  seal->resetTrigger("ashika_on");
+  seal->play("game_ashika 2");
   ASSERT_TRUE(w.watch(*w.named("game_100_movie"), [&] { w.playFrame(); }).ended);
   EXPECT_TRUE(sheep->hitsuji_enable);
   EXPECT_EQ(sheepNode.getComponent<engine::AnimationController>()->currentStateName(), "game_hitsuji_stay");
