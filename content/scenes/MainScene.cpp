@@ -6,6 +6,7 @@
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/visitors/Seal.h"
+#include "content/scenes/visitors/Turtle.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -65,11 +66,6 @@ const PlaceholderGraph kGirl{"girl",
                              {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
                              {"girl_add2_bear"}};
 const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
-const PlaceholderGraph kTurtle{"turtle",
-                               {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
-                                "turtle_auto_stay", "turtle_auto_02_2"},
-                               {"speed"},
-                               {"turtle_on", "turtle_off", "back_stay", "go_turtle_02_1"}};
 const PlaceholderGraph kOtter{"otter",
                               {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
                                "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
@@ -206,8 +202,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
   Node& turtleArrival = b.node("game_turtle_add", &all, false);
-  Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
-  auto& turtleAnim = b.animate(turtleNode, kTurtle);
+  Node& turtleParent = b.node("game_turtle_parent", &all);
+  Node& turtleNode = b.node("game_turtle_01", &turtleParent, false);
+  auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
   auto& otterAnim = b.animate(otterNode, kOtter);
