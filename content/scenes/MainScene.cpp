@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/Monkeys.h"
 #include "content/scenes/visitors/Seal.h"
 #include "content/scenes/visitors/Turtle.h"
 #include "engine/anim/AnimationController.h"
@@ -197,7 +198,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& monkeys = b.node("game_monkey", &all, false);
   monkeyEnter.monkey = &monkeys;
   Node& monkeyNose = b.node("game_monkey_new_A_1", &monkeys);
-  monkeyNose.addComponent<monkey_new_controller>();
+  auto& noseMonkey = monkeyNose.addComponent<monkey_new_controller>();
+  monkeys_scene::build(world, monkeyEnter, monkeys, noseMonkey, dog);
   dwarf.monkey = &monkeys;
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
