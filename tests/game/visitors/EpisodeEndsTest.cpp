@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,13 @@ struct EpisodeWorld : scene_test::MainSceneWorld {
   static std::int64_t count() { return GameSession::currentScore(); }
 
   void hold(bool held) { world.input().setKey(engine::KeyCode::Space, held); }
-  // A player who rests a moment on the mat, holds through the rise and lets go at the top.
+  // A player who rests a moment on the mat, holds through the rise and lets go at the top;
+  // when a hold does not lift the dog (a visitor has the button), they let go and try again.
   void playFrame() {
     const std::string_view state = dogState();
     resting = dog::isIn(dog::kStay, state) ? resting + kFrameTime : 0;
-    hold(resting > kRest || dog::isIn(dog::kRiseRule, state) || dog::isIn(dog::kHeavyRise, state));
+    const bool tryingToRise = std::fmod(resting, kRest + kTryToRise) > kRest;
+    hold(tryingToRise || dog::isIn(dog::kRiseRule, state) || dog::isIn(dog::kHeavyRise, state));
     world.frame(kFrameTime);
   }
   // Plays until `done` holds after a frame; false when `seconds` pass first.
@@ -95,6 +98,7 @@ struct EpisodeWorld : scene_test::MainSceneWorld {
   }
 
   static constexpr float kRest = 0.25f;
+  static constexpr float kTryToRise = 0.3f;
   float resting = 0;
   Node* dog = nullptr;
 };
