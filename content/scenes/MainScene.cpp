@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/DogVision.h"
 #include "content/scenes/visitors/Monkeys.h"
 #include "content/scenes/visitors/Seal.h"
 #include "content/scenes/visitors/Turtle.h"
@@ -250,6 +251,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   vision.hukkin = &dog;
   vision.sheep_original_ani = sheepBNode.getComponent<AnimationController>();
   dwarf.dogvision = &visionRoot;
+  dog_vision_scene::build(world, vision);
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();

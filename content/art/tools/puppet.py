@@ -15,9 +15,10 @@ class Puppet:
         self.poses = {"rest": {}}
         self.clips = {}
         self.states = {}
+        self.looks = {}
         self._names = set()
 
-    def part(self, name, shape, fill, parent=None, pivot=None, z=0.0):
+    def part(self, name, shape, fill, parent=None, pivot=None, z=0.0, looks=None):
         """`shape` is one shape entry ({"path": ...}, {"ellipse": ...}, ...); `fill` a colour
         string or a gradient dict."""
         assert name not in self._names, name
@@ -28,6 +29,10 @@ class Puppet:
         if pivot:
             entry["pivot"] = [round(pivot[0], 4), round(pivot[1], 4)]
         entry["z"] = z
+        if looks:
+            entry["looks"] = list(looks)
+            for look in looks:
+                self.looks.setdefault(look, {})
         entry.update(shape)
         if isinstance(fill, dict):
             entry["gradient"] = fill
@@ -65,7 +70,11 @@ class Puppet:
         self.states[state] = clip
 
     def write(self, path):
-        write(path, {"parts": self.parts, "poses": self.poses, "clips": self.clips, "states": self.states})
+        data = {"parts": self.parts}
+        if self.looks:
+            data["looks"] = self.looks
+        data.update({"poses": self.poses, "clips": self.clips, "states": self.states})
+        write(path, data)
 
 
 def hidden(*names):

@@ -156,8 +156,13 @@ TEST(EpisodeEnds, TheHundredFilmsEndRestoresTheSheepAndTheSeal) {
 // back, re-arms the zoom, lets sheep B move again and lets the dog lower itself to the mat.
 TEST(EpisodeEnds, TheDogVisionGivesTheButtonBackAndTheDogLowersToTheMat) {
   EpisodeWorld w(90);
-  const auto e = w.watch(*w.named("dogVision_all"), [&] {
-    w.hold(true);
+  // Holds into the vision; inside, rises to the top of the view and lets go there, again and
+  // again, until a release after its first seven seconds leaves it.
+  const Node& vision = *w.named("dogVision_all");
+  float inVision = 0;
+  const auto e = w.watch(vision, [&] {
+    inVision = vision.activeSelf() ? inVision + kFrameTime : 0;
+    w.hold(!vision.activeSelf() || std::fmod(inVision, 1.8f) < 1.5f);
     w.world.frame(kFrameTime);
   });
   ASSERT_TRUE(e.shown);
