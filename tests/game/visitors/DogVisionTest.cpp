@@ -53,6 +53,8 @@ TEST(DogVision, HoldingFromTheStartKeepsTheClockStillAndTheVisionOpen) {
   w.frames(12, true);
   EXPECT_TRUE(w.root().activeSelf());
   EXPECT_EQ(w.vision().count, 0);
+  // It trembles about its place and does not wander off.
+  EXPECT_LT(w.root().localPosition.length(), 0.25f) << w.root().localPosition.x << ", " << w.root().localPosition.y;
 }
 
 TEST(DogVision, AfterSevenSecondsAReleaseAtTheTopOfTheViewLeavesItAndTheDogRestsOff) {
