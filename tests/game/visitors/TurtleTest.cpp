@@ -18,8 +18,8 @@ struct TurtleWorld : VisitorWorld {
 
 TEST(Turtle, TheArrivalDropsTheTurtleInAndHandsOverToIt) {
   VisitorWorld w(174);
-  EXPECT_TRUE(w.sitUp());
-  EXPECT_TRUE(w.until([&] { return w.node("game_turtle_add").activeSelf(); }, false, 2));
+  EXPECT_TRUE(w.until([&] { return w.node("game_turtle_add").activeSelf(); }, true, 5));
+  EXPECT_EQ(w.count(), 175);
   EXPECT_TRUE(w.until([&] { return w.node("game_turtle_01").activeSelf(); }, false, 5));
   EXPECT_FALSE(w.node("game_turtle_add").activeSelf());
   w.frame(false);  // the turtle's first evaluation enters its rest
