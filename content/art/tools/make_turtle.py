@@ -38,7 +38,8 @@ def build():
         "M -0.35 0.15 L -0.15 0.42 L 0.2 0.42 L 0.4 0.15 L 0.2 -0.08 L -0.15 -0.08 Z",
         ellipse((-0.6, 0.05), 0.1, 0.14), ellipse((0.63, 0.05), 0.1, 0.14), ellipse((0.03, 0.62), 0.14, 0.07))},
         PATTERN, parent="shell", z=1.1)
-    p.part("rim", {"roundedRect": {"rect": [-0.88, -0.34, 1.8, 0.16], "radius": 0.08}}, RIM, parent="shell", z=1.2)
+    p.part("rim", {"roundedRect": {"rect": [-0.88, -0.34, 1.8, 0.16], "radius": 0.08}}, RIM, parent="shell",
+           pivot=(0, -0.34), z=1.2)
     p.part("leg_back", {"ellipse": {"centre": [-0.55, -0.38], "radius": [0.14, 0.12]}}, SKIN_DARK, parent="shell",
            pivot=(-0.55, -0.3), z=0.5)
     p.part("leg_front", {"ellipse": {"centre": [0.55, -0.38], "radius": [0.14, 0.12]}}, SKIN_DARK, parent="shell",
@@ -71,8 +72,9 @@ def build():
     # Out of the shell, looking round.
     p.pose("out", {"neck": {"rotate": 10}}, base="rest")
     # Up on its hind legs, the shell upright.
+    # Its pale belly plate faces the room as it stands.
     stand = {"shell": {"rotate": 62, "translate": [0.1, 0.15]}, "neck": {"rotate": -50}, "leg_front": {"rotate": -40},
-             "arm": {"rotate": 20}}
+             "arm": {"rotate": 20}, "rim": {"scale": [0.9, 3.2]}}
     p.pose("stand", stand, base="rest")
     # Arms thrown open with a grin.
     p.pose("open_a", {"arm": {"rotate": 110, "scale": [1.3, 1]}, "neck": {"rotate": -58}, "mouth": {"visible": False},
