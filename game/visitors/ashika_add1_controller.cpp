@@ -24,13 +24,13 @@ void ashika_add1_controller::awake() {
   animator = node().getComponent<engine::AnimationController>();
   hukkin = world().find("game_igaguri");
   hukkin_ani = controllerOf(hukkin);
-  seal_loop::source(kLoop).volume = 0;
+  loop_.source().volume = 0;
 
   engine::Tweens& tweens = engine::Tweens::of(world());
   mySequence = tweens.sequence();
   if (engine::Node* slid = ashika.get())
     mySequence.append(tweens.pathTo(*slid, paths, kSlideSeconds).ease(engine::Ease::Linear));
-  engine::Node& sound = seal_loop::node(kLoop);
+  engine::Node& sound = loop_.node();
   sound.setPosition(soundPosPaths.front());
   soundObj = &sound;
   mySequence.join(tweens.pathTo(sound, soundPosPaths, kSoundSeconds).ease(engine::Ease::Linear));
@@ -39,17 +39,17 @@ void ashika_add1_controller::awake() {
 
 void ashika_add1_controller::start_moving() {
   mySequence.play();
-  seal_loop::fadeIn(world(), kLoop, kFadeSeconds);
+  loop_.fadeIn(world(), kFadeSeconds);
 }
 
 void ashika_add1_controller::stop_moving() {
   mySequence.pause();
-  seal_loop::fade(world(), kLoop, 0, kFadeSeconds);
+  loop_.fade(world(), 0, kFadeSeconds);
 }
 
 void ashika_add1_controller::update() {
   if (InputManager::GetInputUp()) noReleasingButton = false;
-  seal_loop::pauseWhenSilent(kLoop);
+  loop_.pauseWhenSilent();
   position = node().position();
   if (position.x < kEndX) endOfSlide();
   if (engine::AnimationController* seal = animator.get()) followButton(*seal);

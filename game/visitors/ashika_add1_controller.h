@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/visitors/seal/SealLoop.h"
 #include "engine/tween/Sequence.h"
 
 class ashika_add1_controller : public engine::Component {
@@ -46,6 +47,7 @@ class ashika_add1_controller : public engine::Component {
   void onDisable() override;
 
  private:
+  SealLoop loop_{SoundEvent::ashika_loop_up};
   void endOfSlide();
   void followButton(engine::AnimationController& seal);
 };

@@ -20,10 +20,10 @@ constexpr float kMoveFrom = 0.25f;
 void ashika_controller::awake() {
   animator = node().getComponent<engine::AnimationController>();
   GoalPos = {2.17f, 0.066f, 0};
-  engine::Node& sound = seal_loop::node(kLoop);
+  engine::Node& sound = loop_.node();
   sound.setPosition({2, 0, 0});
   soundObj = &sound;
-  seal_loop::source(kLoop).volume = 0;
+  loop_.source().volume = 0;
   position = node().position();
   if (position.x > kPlaceX) {
     play(animator, "game_ashika_add_2_02");
@@ -38,12 +38,12 @@ void ashika_controller::start_moving() {
     const float seconds = kSwimSecondsPerUnit * (GoalPos - position).length();
     engine::Tweens::of(world()).moveTo(*swimmer, GoalPos, seconds);
   }
-  seal_loop::fadeIn(world(), kLoop, kFadeSeconds);
+  loop_.fadeIn(world(), kFadeSeconds);
 }
 
 void ashika_controller::stop_moving() {
   if (engine::Node* swimmer = ashika.get()) engine::Tweens::of(world()).killTarget(*swimmer);
-  seal_loop::fade(world(), kLoop, 0, kFadeSeconds);
+  loop_.fade(world(), 0, kFadeSeconds);
 }
 
 void ashika_controller::sound_panning() {
@@ -57,7 +57,7 @@ void ashika_controller::sound_panning() {
 }
 
 void ashika_controller::update() {
-  seal_loop::pauseWhenSilent(kLoop);
+  loop_.pauseWhenSilent();
   position = node().position();
   if (zoom_bool) {
     if (engine::Node* swimmer = ashika.get()) engine::Tweens::of(world()).killTarget(*swimmer);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/visitors/seal/SealLoop.h"
 
 class ashika_controller : public engine::Component {
   CP_COMPONENT(ashika_controller)
@@ -45,6 +46,7 @@ class ashika_controller : public engine::Component {
   void update() override;
 
  private:
+  SealLoop loop_{SoundEvent::ashika_loop};
   void followButton(engine::AnimationController& seal);
   void inPlace(engine::AnimationController& seal, std::string_view dogState);
   void followDog(engine::AnimationController& seal, std::string_view dogState, float dogTime);
