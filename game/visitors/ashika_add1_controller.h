@@ -47,7 +47,8 @@ class ashika_add1_controller : public engine::Component {
   void onDisable() override;
 
  private:
-  SealLoop loop_{SoundEvent::ashika_loop_up};
   void endOfSlide();
   void followButton(engine::AnimationController& seal);
+
+  SealLoop loop_{SoundEvent::ashika_loop_up};
 };

@@ -4,6 +4,8 @@
 // dog's exercise with its own. The first time the dog lands from a sit-up after the seal is in
 // place, the seal is ready (the dog vision reads it) and brings the dwarf when the dwarf
 // belongs to the session.
+#include <string_view>
+
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -46,8 +48,9 @@ class ashika_controller : public engine::Component {
   void update() override;
 
  private:
-  SealLoop loop_{SoundEvent::ashika_loop};
   void followButton(engine::AnimationController& seal);
   void inPlace(engine::AnimationController& seal, std::string_view dogState);
   void followDog(engine::AnimationController& seal, std::string_view dogState, float dogTime);
+
+  SealLoop loop_{SoundEvent::ashika_loop};
 };
