@@ -38,8 +38,8 @@ def build():
            BELLY, parent="body", z=0.1)
     p.part("tail", {"path": union(ellipse((1.95, -0.38), 0.32, 0.12, 35), ellipse((1.95, -0.62), 0.32, 0.12, -25))},
            SKIN_BOTTOM, parent="body", pivot=(1.7, -0.5), z=-0.1)
-    p.part("flipper_far", {"path": ellipse((-0.05, -0.5), 0.32, 0.12, -50)}, SKIN_BOTTOM, parent="body",
-           pivot=(-0.15, -0.3), z=-0.2)
+    p.part("flipper_far", {"path": ellipse((0.05, -0.45), 0.3, 0.11, -20)}, SKIN_BOTTOM, parent="body",
+           pivot=(-0.2, -0.3), z=-0.2)
     p.part("head", {"ellipse": {"centre": [-0.75, 0.55], "radius": [0.5, 0.45]}},
            vgrad(SKIN_TOP, SKIN_BOTTOM, 1.0, 0.1), parent="body", pivot=(-0.5, 0.15), z=0.3)
     p.part("snout", {"ellipse": {"centre": [-1.18, 0.42], "radius": [0.26, 0.19]}}, BELLY, parent="head", z=0.4)
@@ -52,8 +52,8 @@ def build():
     p.part("eye_happy", {"stroke": {"points": [[-0.96, 0.68], [-0.86, 0.76], [-0.76, 0.68]], "width": 0.05}}, DARK,
            parent="head", z=0.5)
     p.part("blush", {"ellipse": {"centre": [-0.72, 0.45], "radius": [0.11, 0.06]}}, "#F4A08A99", parent="head", z=0.5)
-    p.part("flipper", {"path": ellipse((-0.2, -0.45), 0.36, 0.13, -60)}, SKIN_BOTTOM, parent="body",
-           pivot=(-0.3, -0.25), z=0.6)
+    p.part("flipper", {"path": ellipse((-0.1, -0.4), 0.34, 0.12, -25)}, SKIN_BOTTOM, parent="body",
+           pivot=(-0.35, -0.28), z=0.6)
     p.part("ball", {"ellipse": {"centre": [-1.38, 0.98], "radius": 0.3}}, BALL, parent="head", pivot=(-1.38, 0.68),
            z=0.7)
     p.part("ball_stripe", {"path": "M -1.38 1.28 C -1.5 1.1 -1.5 0.86 -1.38 0.68 C -1.3 0.86 -1.3 1.1 -1.38 1.28 Z"},
@@ -81,9 +81,9 @@ def build():
     p.pose("slide_b", {"splash": {"translate": [0.12, 0.06], "scale": 1.15}, "speed_lines": {"translate": [0.3, 0]},
                        "speed_lines2": {"translate": [-0.2, 0]}, "tail": {"rotate": 6}}, base="slide_a")
     # Swimming over the floor: the body rolls, the flippers paddle.
-    p.pose("swim_a", {"body": {"rotate": -4}, "flipper": {"rotate": -30}, "flipper_far": {"rotate": 25},
+    p.pose("swim_a", {"body": {"rotate": -4}, "flipper": {"rotate": -18}, "flipper_far": {"rotate": 15},
                       "tail": {"rotate": 18}, "head": {"rotate": -6}, "splash": {"visible": True}}, base="rest")
-    p.pose("swim_b", {"body": {"rotate": 3}, "flipper": {"rotate": 35}, "flipper_far": {"rotate": -20},
+    p.pose("swim_b", {"body": {"rotate": 3}, "flipper": {"rotate": 20}, "flipper_far": {"rotate": -15},
                       "tail": {"rotate": -14}, "head": {"rotate": 4}, "splash": {"visible": False}}, base="rest")
     # In place: a proud seal, the ball at its side.
     p.pose("stay_a", {"head": {"rotate": -10}, "flipper": {"rotate": -20}}, base="rest")
