@@ -78,7 +78,13 @@ void dogVision_controller::update() {
   engine::AnimationController* sheep = sheep_original_ani.get();
   if (sheep && sheep->node().activeInHierarchy()) sheep->setFloat("speed", 0);
   unlockForCount();
-  if (engine::Node* root = all.get()) engine::Tweens::of(world()).shakePosition(*root, 1, 0.08f, 1, 90, false, true);
+  // A new shake every frame. Of the shakes running on the root the newest writes last, so it
+  // alone decides where the view stands; the one before it is ended rather than moved on for
+  // nothing (the root is where that shake left it, which is where the new one starts).
+  if (engine::Node* root = all.get()) {
+    shake_.kill(false);
+    shake_ = engine::Tweens::of(world()).shakePosition(*root, 1, 0.08f, 1, 90, false, true);
+  }
   runTimers(held, released);
   engine::AnimationController* view = animator.get();
   if (!view) return;

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/tween/Tween.h"
 
 class dogVision_controller : public engine::Component {
   CP_COMPONENT(dogVision_controller)
@@ -66,4 +67,6 @@ class dogVision_controller : public engine::Component {
   void tilt(bool held, bool released, engine::AnimationController& view);
   void followButton(bool held, bool pressed, bool released, engine::AnimationController& view);
   void rotateAll(engine::Vec3 angles, float seconds);
+
+  engine::Tween shake_;
 };
