@@ -1,4 +1,5 @@
 #include "content/scenes/screens/DesktopOnly.h"
+#include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
 #include "content/scenes/screens/SelectOnShow.h"
@@ -73,7 +74,7 @@ engine::Node& sized(engine::Node& node, float width, float flexible = 0) {
 }
 
 // "Sound", quieter, the volume, louder, and mute (M mutes anywhere too).
-void soundRow(engine::Node& card) {
+engine::Node& soundRow(engine::Node& card) {
   engine::Node& sound = horizontalRow(card, "Sound", kPairHeight);
   auto& layout = *sound.getComponent<engine::ui::HorizontalLayoutGroup>();
   layout.childForceExpandWidth = false;
@@ -90,6 +91,7 @@ void soundRow(engine::Node& card) {
   place(plainButton(sound, "Louder", "+", {}, {60, kPairHeight}, Palette::kWhite), 60).addComponent<UISoundVolumeButton>().step =
       SoundSettings::kStep;
   place(button(sound, "Mute", "menu_mute", {}, {162, kPairHeight}, Palette::kWhite), 162).addComponent<UISoundMuteButton>();
+  return sound;
 }
 
 engine::Node& languageButton(engine::Node& parent, const char* code, const char* ownName) {
@@ -113,20 +115,20 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  row(button(card, "Restart", "menu_restart", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight)
-      .addComponent<UIChangeStateOnClick>()
-      .targetState = set.confirmRestart;
+  engine::Node& restart = row(button(card, "Restart", "menu_restart", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
+  restart.addComponent<UIChangeStateOnClick>().targetState = set.confirmRestart;
 
   localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 40), "menu_language", 32, Palette::kText);
   engine::Node& languages = horizontalRow(card, "Languages", kPairHeight);
   languageButton(languages, "en", "English");
   languageButton(languages, "ja", "日本語");
 
-  soundRow(card);
+  engine::Node& sound = soundRow(card);
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
   screen.addComponent<DesktopOnly>().target = &quit;
+  linkRows({&back, &restart, &languages, &sound, &quit});
 
   screen.addComponent<SelectOnShow>().first = &back;
 }

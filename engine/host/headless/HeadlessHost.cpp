@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Application.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "engine/host/common/ErrorLine.h"
@@ -72,6 +73,10 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   World& world = game.world();
   Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
+  DeviceInfo& screen = world.service<DeviceInfo>();
+  screen.screenWidth = options->screenWidth;
+  screen.screenHeight = options->screenHeight;
+  screen.dpi = options->dpi;
   WavFileOutput* audioOut = nullptr;
   if (!options->audioOutPath.empty()) {
     auto wav = std::make_unique<WavFileOutput>();
