@@ -1,13 +1,14 @@
 #include "game/records/RecordJsonReader.h"
 
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/FiniteFloat.h"
+#include "game/records/OverflowTolerantJson.h"
 
 RecordJsonReader::RecordJsonReader(std::string_view text)
-    : root_(std::make_unique<nlohmann::json>(nlohmann::json::parse(text, nullptr, false))) {
+    : root_(std::make_unique<nlohmann::json>(parseOverflowTolerant(text))) {
   if (root_->is_discarded())
     problem_ = "not JSON";
   else if (!root_->is_object())

@@ -113,7 +113,9 @@ TEST_F(StoredText, AbsentAndEmptyLanguageBothReadAsNoneChosen) {
   } cases[] = {{"{\"exhibitionMode\":true,\"language\":\"\"}", std::nullopt},
                {"{\"exhibitionMode\":true,\"language\":null}", std::nullopt},
                {"{\"exhibitionMode\":true}", std::nullopt},
-               {"{\"exhibitionMode\":true,\"language\":\"ja\"}", "ja"}};
+               {"{\"exhibitionMode\":true,\"language\":\"ja\"}", "ja"},
+               // Only the number past a double is mended, not the same text inside a string.
+               {"{\"language\":\"1e400\",\"exhibitionMode\":true,\"unknown\":1e400}", "1e400"}};
   for (const auto& c : cases) {
     RecordWorld world;
     world.store.set("Settings", c.text);
@@ -136,6 +138,8 @@ TEST_F(StoredText, DamagedTextIsKeptAsideAndOnlyItsDamagedMembersReadAsDefaults)
       {"57", false},
       {"{\"currentScore\":57,\"currentTime\":\"soon\"}", true},
       {"{\"currentScore\":57,\"currentTime\":1e300}", true},
+      {"{\"currentScore\":57,\"currentTime\":1e400}", true},
+      {"{\"currentTime\":-1e999,\"currentScore\":57,\"NumFlowers\":[1e400, 2e400]}", true},
       {"{\"currentScore\":57,\"NumFlowers\":4294967296}", true},
       {"{\"currentScore\":57,\"NumFlowers\":1.5}", true},
       {"{\"currentScore\":57,\"otterState\":true}", true},
