@@ -5,9 +5,15 @@
 namespace engine {
 namespace {
 
-// Length of the valid UTF-8 sequence starting at `i` (overlong forms, surrogates and code
-// points past U+10FFFF are invalid), or 0.
-std::size_t utf8Length(std::string_view s, std::size_t i, char32_t& code) {
+void appendEscaped(std::string& out, unsigned char byte) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\x%02X", byte);
+  out += buf;
+}
+
+}  // namespace
+
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i, char32_t& code) {
   const auto lead = static_cast<unsigned char>(s[i]);
   std::size_t n = 0;
   char32_t min = 0;
@@ -30,14 +36,6 @@ std::size_t utf8Length(std::string_view s, std::size_t i, char32_t& code) {
   return n;
 }
 
-void appendEscaped(std::string& out, unsigned char byte) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "\\x%02X", byte);
-  out += buf;
-}
-
-}  // namespace
-
 std::string printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -52,7 +50,7 @@ std::string printable(std::string_view text) {
       continue;
     }
     char32_t code = 0;
-    const std::size_t n = utf8Length(text, i, code);
+    const std::size_t n = utf8SequenceLength(text, i, code);
     if (n == 0 || (code >= 0x80 && code <= 0x9F)) {
       // A C1 control is escaped byte by byte, like any byte that is not UTF-8.
       const std::size_t bytes = n == 0 ? 1 : n;

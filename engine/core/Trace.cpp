@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cmath>
 
+#include "engine/core/PrintableText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -48,8 +49,27 @@ Trace::Line Trace::event(std::string_view name) {
 
 void Trace::appendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) {
+      // Letters pass as they are. A C1 control is escaped like the C0 ones, so that a trace
+      // read on a terminal cannot steer it; a byte that is not UTF-8 cannot be in JSON text
+      // and becomes U+FFFD.
+      char32_t code = 0;
+      const std::size_t n = utf8SequenceLength(text, i, code);
+      if (n == 0) {
+        out += "\\ufffd";
+      } else if (code <= 0x9F) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(code));
+        out += buf;
+      } else {
+        out.append(text.substr(i, n));
+      }
+      if (n > 1) i += n - 1;
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -57,7 +77,7 @@ void Trace::appendJsonString(std::string& out, std::string_view text) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
+        if (c < 0x20 || c == 0x7F) {
           char buf[8];
           std::snprintf(buf, sizeof buf, "\\u%04x", c);
           out += buf;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/PrintableText.h"
+#include "engine/core/Trace.h"
 
 namespace {
 
@@ -24,6 +25,33 @@ TEST(PrintableTextTest, EscapesControlsAndBrokenUtf8KeepsLetters) {
       {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::printable(c.text), c.shown) << c.shown;
+}
+
+}  // namespace
+
+namespace {
+
+// The trace is JSON and may be read on a terminal (--trace -): every string in it is valid
+// JSON text and steers no terminal.
+TEST(TraceStringTest, EscapesEveryControlAndReplacesWhatIsNotUtf8) {
+  struct Case {
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {"plain", "\"plain\""},
+      {"quote \" and \\", "\"quote \\\" and \\\\\""},
+      {"\x1b[2J\n", "\"\\u001b[2J\\n\""},
+      {"del\x7f", "\"del\\u007f\""},
+      {"csi \xC2\x9B", "\"csi \\u009b\""},
+      {"ja \xE3\x81\x93", "\"ja \xE3\x81\x93\""},
+      {"lone \x9B end", "\"lone \\ufffd end\""},
+      {"cut \xE3\x81", "\"cut \\ufffd\\ufffd\""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    engine::Trace::appendJsonString(out, c.text);
+    EXPECT_EQ(out, c.json) << c.json;
+  }
 }
 
 }  // namespace
