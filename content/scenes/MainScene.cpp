@@ -5,6 +5,8 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/GirlBearAndSheep.h"
+#include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -54,21 +56,6 @@ const PlaceholderGraph kSeal{"ashika",
                               "game_ashika 2"},
                              {"speed", "speed_02"},
                              {"ashika_on", "ashika_go_stay"}};
-const PlaceholderGraph kSheepB{"hitsuji_addB",
-                               {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
-                                "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
-                                "game_hitsuji_stay_auto"},
-                               {"speed"},
-                               {"hitsuji_addB_on", "hitsuji_addB_off", "hitushi_go_hukkin", "hukkin_off", "hukkin_trigger",
-                                "back_stay", "go_hukkin2-2", "hitsuji_auto_trigger"}};
-const PlaceholderGraph kGirl{"girl",
-                             {"game_girl_02", "game_girl_02_bark", "game_girl_02_auto", "game_girl_add2_bear",
-                              "game_girl_add2_bear_idle", "game_girl_add2_hotoke_in", "game_girl_add2_hotoke_idle",
-                              "game_girl_add2_hotoke_do", "game_girl_add2_hotoke_out"},
-                             {"speed"},
-                             {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
-                             {"girl_add2_bear"}};
-const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
 const PlaceholderGraph kTurtle{"turtle",
                                {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
                                 "turtle_auto_stay", "turtle_auto_02_2"},
@@ -93,12 +80,6 @@ const PlaceholderGraph kMouse{"mouse",
                                "game_mouse_4_transition", "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
                                "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto", "game_mouse_empty"},
                               {"speed"}};
-// The buddha waits off stage in the state that ends its arrival.
-const PlaceholderGraph kBuddha{"hotoke",
-                               {"game_hotoke_in_end", "game_hotoke_1", "game_hotoke_2", "game_hotoke_3", "game_hotoke_4",
-                                "game_hotoke_5", "game_hotoke_6"},
-                               {},
-                               {"hotoke_on", "hotoke_on_last"}};
 
 class Builder {
  public:
@@ -169,11 +150,11 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   mouse.all = &all;
   mouse.elephant = &elephantNode;
 
-  Node& girlNode = b.visitor<girl_controller>("game_girl", all, &kGirl).node();
-  auto* girlAnim = girlNode.getComponent<AnimationController>();
+  Node& girlNode = b.visitor<girl_controller>("game_girl", all).node();
+  auto* girlAnim = &animateVisitor(world, girlNode, visitor_places::kGirl);
 
-  Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
-  auto* bearAnim = bearNode.getComponent<AnimationController>();
+  Node& bearNode = b.visitor<bear_controller>("game_bear_01", all).node();
+  auto* bearAnim = &animateVisitor(world, bearNode, visitor_places::kBear);
 
   auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
   Node& sealNode = seal.node();
@@ -186,10 +167,10 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   mouse.ashika_add = &slideNode;
 
   Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
-  auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);
-  Node& sheepBNode = sheepB.node();
-  sheepB.hitsuji_addB = &sheepBNode;
-  sheepB.hitsuji_addA = &sheepANode;
+  animateVisitor(world, sheepANode, visitor_places::kSheepA);
+  Node& sheepBNode = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all).node();
+  animateVisitor(world, sheepBNode, visitor_places::kSheepB);
+  linkSheep(sheepANode, sheepBNode);
   bird.hitsuji_B = &sheepBNode;
 
   auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
@@ -218,7 +199,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   otterNode.addComponent<otter_pull_score>();
 
   Node& buddha = b.node("game_hotoke", &all);
-  auto& buddhaAnim = b.animate(buddha, kBuddha);
+  auto& buddhaAnim = animateVisitor(world, buddha, visitor_places::kBuddha);
+  linkGirl(girlNode, dog, buddha, sheepBNode, monkeyNose);
+  linkBear(bearNode, dog);
 
   // The films and the dog vision sit outside the zoomed picture.
   Node& film100 = b.node("game_100_movie", nullptr, false);
