@@ -6,6 +6,7 @@
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/visitors/GirlBearAndSheep.h"
+#include "content/scenes/visitors/NewDogsAndBuddha.h"
 #include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
@@ -69,10 +70,6 @@ const PlaceholderGraph kOtter{"otter",
                               {},
                               {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
                                "go_12"}};
-const PlaceholderGraph kNewDogs{"newdogs",
-                                {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
-                                {"speed", "speed_0"},
-                                {"hukkin_off", "hukkin_trigger", "back_stay", "go_hukkin2-2"}};
 const PlaceholderGraph kMouse{"mouse",
                               {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
                                "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
@@ -173,9 +170,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   linkSheep(sheepANode, sheepBNode);
   bird.hitsuji_B = &sheepBNode;
 
-  auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
-  Node& newDogsNode = newDogs.node();
-  newDogs.sheep = &sheepBNode;
+  Node& newDogsNode = b.visitor<newdogs_controller>("game_newdogs", all).node();
+  animateVisitor(world, newDogsNode, visitor_places::kNewDogs);
 
   // The monkeys: the arrival, and the stay node whose first child carries the nose. The
   // arrival is the one the button drives (the nose stretched by each press), not the timed one.
@@ -202,6 +198,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& buddhaAnim = animateVisitor(world, buddha, visitor_places::kBuddha);
   linkGirl(girlNode, dog, buddha, sheepBNode, monkeyNose);
   linkBear(bearNode, dog);
+  placeNewDogsAndBuddha(world, all, newDogsNode, dog, sheepBNode, turtleNode, buddha);
 
   // The films and the dog vision sit outside the zoomed picture.
   Node& film100 = b.node("game_100_movie", nullptr, false);

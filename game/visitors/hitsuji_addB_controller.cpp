@@ -32,6 +32,7 @@ void hitsuji_addB_controller::awake() {
 void hitsuji_addB_controller::buildWalk() {
   engine::Tweens& tweens = engine::Tweens::of(world());
   mySequence = tweens.sequence();
+  mySequence.pause();
   if (engine::Node* walker = hitsuji_addB.get())
     mySequence.append(tweens.pathTo(*walker, paths, kWalkSeconds, engine::PathType::Linear).ease(engine::Ease::Linear));
   soundObj_loopSound = &Sounds::Get(SoundEvent::hitsuji_loop).node();
@@ -47,6 +48,11 @@ void hitsuji_addB_controller::buildWalk() {
   mySequence.join(tweens.pathTo(*soundObj_stopSound, soundPosPaths, kSoundSeconds, engine::PathType::Linear)
                       .ease(engine::Ease::Linear));
 }
+
+// The walk moves only in frames in which the rules resume it. A sequence left running while
+// this controller is switched off (by the pause menu, by the buddha) would walk a resting
+// sheep away from its place and back, so it is held here and from its creation.
+void hitsuji_addB_controller::onDisable() { mySequence.pause(); }
 
 void hitsuji_addB_controller::update() {
   position = node().position();

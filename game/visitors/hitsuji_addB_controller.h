@@ -33,6 +33,7 @@ class hitsuji_addB_controller : public engine::Component {
 
   void awake() override;
   void update() override;
+  void onDisable() override;
 
  private:
   void buildWalk();
