@@ -86,7 +86,7 @@ def girl():
             state("game_girl_add2_bear_idle", 0.24, loop=True, speed_parameter="speed"),
             state("game_girl_add2_hotoke_in", 0.16, speed_parameter="speed"),
             state("game_girl_add2_hotoke_idle", 0.3, loop=True, speed_parameter="speed"),
-            state("game_girl_add2_hotoke_do", 0.1, loop=True, speed_parameter="speed", events=calls("rub", [0])),
+            state("game_girl_add2_hotoke_do", 0.12, loop=True, speed_parameter="speed", events=calls("rub", [0, 0.5])),
             state("game_girl_add2_hotoke_out", 0.12, speed_parameter="speed"),
         ],
         "transitions": [
