@@ -29,7 +29,7 @@ constexpr float kSyncWindow = 0.3f;
 constexpr float kDestroyFlowersDelay = 4;
 constexpr float kChangeLookDelay = 10;
 constexpr float kLastBuddhaDelay = 4;
-constexpr float kChangeLookRetry = 0.5f;
+constexpr float kChangeLookRetry = 0;  // the next frame: the dog may rest for a moment only
 
 bool isAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {
   for (std::string_view n : names)

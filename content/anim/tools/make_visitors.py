@@ -288,6 +288,9 @@ def buddha():
 
 
 def goko():
+    # The halo's rule hides its sprite once "goko_disappear" is past 0.99, so the state lasts a
+    # little beyond its clip before the halo rests, out of sight, in "goko_idle"; a halo left
+    # in "goko_disappear" would hide itself again in the very frame it is called up.
     return {
         "entry": "goko_idle",
         "parameters": params(triggers=["goko_out"]),
@@ -296,7 +299,8 @@ def goko():
             state("goko_appear", 1.0),
             state("goko_disappear", 1.0),
         ],
-        "transitions": [on("goko_appear", "goko_disappear", trig("goko_out"))],
+        "transitions": [on("goko_appear", "goko_disappear", trig("goko_out")),
+                        on("goko_disappear", "goko_idle", exit_time=1.05)],
     }
 
 

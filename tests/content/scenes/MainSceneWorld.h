@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace scene_test {
 // registry. The session is resumed at `sessionCount` with `roster`.
 struct MainSceneWorld {
   explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {},
-                          bool renewSounds = false) {
+                          bool renewSounds = false, std::function<void()> beforeLoad = {}) {
     world.provide<engine::KeyValueStore>(&store);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
     setupGameSound(world);
@@ -40,6 +41,7 @@ struct MainSceneWorld {
     if (renewSounds) buildSoundsNode(world, startup).ResetAll();
     GameSession::currentScore(sessionCount);
     for (CharacterType c : roster) GameSession::AddCharacter(c);
+    if (beforeLoad) beforeLoad();
     world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
                                  [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
     scene = world.scenes().loadScene(MainScene::kName);

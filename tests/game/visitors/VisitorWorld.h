@@ -23,10 +23,12 @@ struct VisitorWorld : scene_test::MainSceneWorld {
     std::int32_t flowers = 0;
     std::int32_t buddhaAppearances = 0;
   };
-  explicit VisitorWorld(Session s) : scene_test::MainSceneWorld(s.count, {}, /*renewSounds=*/true) {
-    GameSession::NumFlowers(s.flowers);
-    GameSession::TotalFlowerCount(s.flowers);
-    GameSession::TotalBuddhaAppearances(s.buddhaAppearances);
+  explicit VisitorWorld(Session s)
+      : scene_test::MainSceneWorld(s.count, {}, /*renewSounds=*/true, [s] {
+          GameSession::NumFlowers(s.flowers);
+          GameSession::TotalFlowerCount(s.flowers);
+          GameSession::TotalBuddhaAppearances(s.buddhaAppearances);
+        }) {
     flags->isPaused = false;
   }
 
