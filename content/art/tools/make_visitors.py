@@ -420,10 +420,10 @@ def goko():
     r.part("rays", 0, path(spikes((0, 0), (0.9, 0.9), (2.1, 2.1), 16)), color("#FFE08ACC"), pivot=(0, 0))
     r.part("inner", 0.1, path(spikes((0, 0), (0.5, 0.5), (1.3, 1.3), 12, curl=0.2)), color("#FFF4C2DD"),
            parent="rays", pivot=(0, 0))
-    r.pose("hidden", rays=move(scale=0.01))
+    r.pose("hidden", rays=move(scale=0.01, tint="#FFFFFF00"), inner=move(tint="#FFFFFF00"))
     r.pose("burst", rays=move(scale=1.15, rotate=10))
     r.pose("full", rays=move(scale=1.0, rotate=20))
-    r.pose("shrink", rays=move(scale=0.05, rotate=60, tint="#FFFFFF00"))
+    r.pose("shrink", rays=move(scale=0.05, rotate=60, tint="#FFFFFF00"), inner=move(tint="#FFFFFF00"))
     r.clip("goko_idle", [key(0, "hidden")], loop=True)
     r.clip("goko_appear", [key(0, "hidden", "OutBack"), key(0.4, "burst", "InOutSine"), key(1, "full")])
     r.clip("goko_disappear", [key(0, "full", "InQuad"), key(1, "shrink")])
