@@ -200,7 +200,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& buddhaAnim = animateVisitor(world, buddha, visitor_places::kBuddha);
   linkGirl(girlNode, dog, buddha, sheepBNode, monkeyNose);
   linkBear(bearNode, dog);
-  placeNewDogsAndBuddha(world, all, newDogsNode, dog, sheepBNode, turtleNode, buddha);
+  const BuddhaFoundNodes buddhaFound = placeNewDogsAndBuddha(world, all, newDogsNode, dog, sheepBNode, turtleNode, buddha);
 
   // The films and the dog vision sit outside the zoomed picture.
   Node& film100 = b.node("game_100_movie", nullptr, false);
@@ -209,8 +209,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.game_100_movie = &film100;
   film100Watcher.hitsuji_B = &sheepBNode;
   film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
-  // The dog's aura, the small buddha and the otter close-up are still to come; without the
-  // close-up the film's end starts automatic mode itself.
+  // The otter close-up is still to come; without it the film's end starts automatic mode
+  // itself.
   Node& film200 = b.node("game_200_movie", nullptr, false);
   auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
   film200Watcher.game_200_movie = &film200;
@@ -225,6 +225,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film200Watcher.bird = &birdNode;
   film200Watcher.mouse = &mouseNode;
   film200Watcher.game_monkey_newA1 = &monkeyNose;
+  film200Watcher.aura_dog = &buddhaFound.dogAura;
+  film200Watcher.hotoke_mini = &buddhaFound.smallBuddha;
   Node& meltFilm = b.node("game_melt_movie", nullptr, false);
   dwarf.movie_100 = &film100;
   mouse.game_melt_movie = &meltFilm;

@@ -161,8 +161,8 @@ def bear():
     r.pose("curl", show=("flex_fx",), body=move(rotate=18, scale=[1.0, 0.92]), arm_l=move(rotate=-60),
            arm_r=move(rotate=60), head=move(rotate=10))
     r.pose("curl_back", body=move(rotate=-6, scale=[1.0, 1.03]), arm_l=move(rotate=-150), arm_r=move(rotate=150))
-    r.pose("sit_side", root=move(translate=[1.8, -0.2]), body=move(rotate=8, scale=[1.0, 0.94]))
-    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[1.8, -0.2]), body=move(rotate=24, scale=[1, 0.9]),
+    r.pose("sit_side", root=move(translate=[2.7, -0.25]), body=move(rotate=8, scale=[1.0, 0.94]))
+    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[2.7, -0.25]), body=move(rotate=24, scale=[1, 0.9]),
            arm_l=move(rotate=-70), arm_r=move(rotate=70))
 
     r.clip("game_bear_01", [key(0, "away")], loop=True)

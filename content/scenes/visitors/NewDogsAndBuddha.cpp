@@ -24,8 +24,8 @@ void startInvisible(engine::SpriteRenderer& sprite) { sprite.setAlpha(0); }
 
 }  // namespace
 
-void placeNewDogsAndBuddha(engine::World& world, engine::Node& all, engine::Node& newDogs, engine::Node& dog,
-                           engine::Node& sheepB, engine::Node& turtle, engine::Node& buddha) {
+BuddhaFoundNodes placeNewDogsAndBuddha(engine::World& world, engine::Node& all, engine::Node& newDogs, engine::Node& dog,
+                                       engine::Node& sheepB, engine::Node& turtle, engine::Node& buddha) {
   namespace places = visitor_places;
   auto* dogAnim = dog.getComponent<engine::AnimationController>();
   auto& rules = *newDogs.getComponent<newdogs_controller>();
@@ -71,4 +71,5 @@ void placeNewDogsAndBuddha(engine::World& world, engine::Node& all, engine::Node
   engine::Node& buddhaAura = child(world, "aura", buddha, true);
   startInvisible(drawVisitor(world, buddhaAura, places::kBuddhaAura));
   buddhaAura.addComponent<aura_controller>().hotoke = buddha.getComponent<engine::AnimationController>();
+  return {dogAura, smallBuddha};
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr float kGiveUpHolding = 1.0f;
 constexpr float kFastTap = 0.1f;   // eight to ten taps a second, enough for the elephant
 constexpr float kSlowTap = 0.6f;
+// Each tap within half a second of the last keeps the girl's bout of claps going.
+constexpr float kClapTap = 0.25f;
 
 // The ha and bear pause: the girl claps for the bear at a press.
 constexpr dog::LookState kBearStart[] = {
@@ -37,6 +39,7 @@ engine::AnimationController* AutoPlayer::dog() {
     engine::Node* node = world_.find("game_igaguri");
     dog_ = node ? node->getComponent<engine::AnimationController>() : nullptr;
     lastState_ = {};  // a new scene's dog starts afresh
+    visitors_.forget();
   }
   return dog_.get();
 }
@@ -73,6 +76,17 @@ void AutoPlayer::tap(float interval) {
   }
 }
 
+bool AutoPlayer::followVisitors(std::string_view state) {
+  const auto cue = visitors_.cueFor(state);
+  if (!cue) return false;
+  switch (*cue) {
+    case VisitorCues::Cue::TapToClap: tap(kClapTap); break;
+    case VisitorCues::Cue::HoldToPray: press(true); break;
+    case VisitorCues::Cue::WaitForTheNewDogs: press(false); break;
+  }
+  return true;
+}
+
 void AutoPlayer::endOfFrame() {
   const float dt = world_.time().unscaledDeltaTime;
   sinceEdge_ += dt;
@@ -90,6 +104,7 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
+  if (followVisitors(state)) return;
   switch (intentFor(state)) {
     case Intent::Rest:
       if (held_ && sinceEdge_ > kGiveUpHolding) {

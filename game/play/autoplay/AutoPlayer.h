@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/autoplay/VisitorCues.h"
 
 namespace engine {
 class World;
@@ -38,9 +39,12 @@ class AutoPlayer final : public engine::FrameSystem {
   Intent intentFor(std::string_view state) const;
   void press(bool down);
   void tap(float interval);
+  // True when a visitor's cue decided this frame's button.
+  bool followVisitors(std::string_view state);
   engine::AnimationController* dog();
 
   engine::World& world_;
+  VisitorCues visitors_{world_};
   engine::Ref<engine::AnimationController> dog_;
   std::string_view lastState_;
   float inState_ = 0;     // unscaled seconds in the dog's current state
