@@ -111,6 +111,10 @@ TEST(StageArt, ContactSheet) {
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 0.5f},
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 1},
       {{"game_dog_ke0-1", "game_dog_ke0-1", "game_dog_ke0-1"}, 0.4f},
+      {{"game_girl_hukkin_02-1", "game_girl_hukkin_02-1_ke1", "game_girl_hukkin_02-1_ke2"}, 0.4f},
+      {{"game_girl_hukkin_03", "game_girl_hukkin_03_ke1", "game_girl_hukkin_03_ke2"}, 0.4f},
+      {{"game_bear_igaguri_01", "game_bear_igaguri_01_ke1", "game_bear_igaguri_01_ke2"}, 0.3f},
+      {{"game_bear_igaguri_03", "game_bear_igaguri_03_ke1", "game_bear_igaguri_03_ke2"}, 0.5f},
   };
   // The visitors at their key moments, each at its place beside the resting dog.
   // Sheep B is drawn where its walk takes it, not where it starts off stage.
