@@ -151,26 +151,48 @@ def sheep_a():
     }
 
 
+SHEEP_SITUP_TRIGGERS = ["hukkin_off", "hukkin_trigger", "back_stay", "go_hukkin2-2"]
+
+
+def sheep_situp():
+    """The sit-up cycle that sheep B and the plain sheep share: the dog's rise length, so the
+    sheep and the dog exercise in time."""
+    states = [
+        state("game_hitsuji_stay", 1.0, loop=True),
+        state("game_hitsuji_stay_2", 0.3),
+        state("game_hitsuji_2-1", 0.25, speed_parameter="speed"),
+        state("game_hitsuji_2-2", 0.5, hooks=["game_hitsuji_2_2_se"]),
+        state("game_hitsuji_off_2", 0.1, speed_parameter="speed"),
+        state("game_hitsuji_off_2_end", 0.25, hooks=["game_hitsuji_off_2_end_se"]),
+    ]
+    transitions = [
+        on("game_hitsuji_stay", "game_hitsuji_2-1", trig("hukkin_trigger")),
+        on("game_hitsuji_stay_2", "game_hitsuji_stay", exit_time=1),
+        on("game_hitsuji_2-1", "game_hitsuji_stay", trig("back_stay")),
+        on("game_hitsuji_2-1", "game_hitsuji_2-2", trig("go_hukkin2-2")),
+        on("game_hitsuji_2-2", "game_hitsuji_off_2", trig("hukkin_off")),
+        on("game_hitsuji_off_2", "game_hitsuji_off_2_end", exit_time=1),
+        on("game_hitsuji_off_2_end", "game_hitsuji_stay_2", exit_time=1),
+    ]
+    return states, transitions
+
+
 def sheep_b():
     # The walk follows "speed" (0.2), so freezing it with the dog vision stops the legs with
-    # the path. The rise and the fall take the dog's lengths, so the two exercise in time.
+    # the path.
     walk = ("game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02")
+    situp_states, situp_transitions = sheep_situp()
     return {
         "entry": "game_hitsuji_addB_00",
         "parameters": params([("speed", 0.2)],
-                             ["hitsuji_addB_on", "hitsuji_addB_off", "hitushi_go_hukkin", "hukkin_off",
-                              "hukkin_trigger", "back_stay", "go_hukkin2-2", "hitsuji_auto_trigger"]),
+                             ["hitsuji_addB_on", "hitsuji_addB_off", "hitushi_go_hukkin", *SHEEP_SITUP_TRIGGERS,
+                              "hitsuji_auto_trigger"]),
         "states": [
             state("game_hitsuji_addB_00", 1.6, loop=True),
             state("game_hitsuji_addB_01", 0.12, loop=True, speed_parameter="speed", hooks=["game_hitsuji_loop_se"]),
             state("game_hitsuji_addB_02", 0.1, speed_parameter="speed"),
             state("game_hitsuji_00", 1.2, hooks=["game_hitsuji_00_01_se"]),
-            state("game_hitsuji_stay", 1.0, loop=True),
-            state("game_hitsuji_stay_2", 0.3),
-            state("game_hitsuji_2-1", 0.25, speed_parameter="speed"),
-            state("game_hitsuji_2-2", 0.5, hooks=["game_hitsuji_2_2_se"]),
-            state("game_hitsuji_off_2", 0.1, speed_parameter="speed"),
-            state("game_hitsuji_off_2_end", 0.25, hooks=["game_hitsuji_off_2_end_se"]),
+            *situp_states,
             state("game_hitsuji_stay_auto", 1.0, loop=True),
             state("game_hitsuji_auto_situp", 1.2, hooks=["game_hitsuji_00_03_se"]),
         ],
@@ -180,16 +202,21 @@ def sheep_b():
             on("game_hitsuji_addB_01", "game_hitsuji_addB_02", trig("hitsuji_addB_off")),
             on("game_hitsuji_addB_02", "game_hitsuji_addB_00", exit_time=1),
             on("game_hitsuji_00", "game_hitsuji_stay", exit_time=1),
-            on("game_hitsuji_stay", "game_hitsuji_2-1", trig("hukkin_trigger")),
-            on("game_hitsuji_stay_2", "game_hitsuji_stay", exit_time=1),
-            on("game_hitsuji_2-1", "game_hitsuji_stay", trig("back_stay")),
-            on("game_hitsuji_2-1", "game_hitsuji_2-2", trig("go_hukkin2-2")),
-            on("game_hitsuji_2-2", "game_hitsuji_off_2", trig("hukkin_off")),
-            on("game_hitsuji_off_2", "game_hitsuji_off_2_end", exit_time=1),
-            on("game_hitsuji_off_2_end", "game_hitsuji_stay_2", exit_time=1),
+            *situp_transitions,
             on("game_hitsuji_stay_auto", "game_hitsuji_auto_situp", trig("hitsuji_auto_trigger")),
             on("game_hitsuji_auto_situp", "game_hitsuji_stay_auto", exit_time=1),
         ],
+    }
+
+
+def plain_sheep():
+    # Only the sit-up; "go_add2" is the trigger its rules keep reset at rest.
+    situp_states, situp_transitions = sheep_situp()
+    return {
+        "entry": "game_hitsuji_stay",
+        "parameters": params([("speed", 0.2)], [*SHEEP_SITUP_TRIGGERS, "go_add2"]),
+        "states": situp_states,
+        "transitions": situp_transitions,
     }
 
 
@@ -330,6 +357,7 @@ GRAPHS = {
     "game_bear_01": bear,
     "game_hitsuji_addA": sheep_a,
     "game_hitsuji_addB": sheep_b,
+    "game_hitsuji": plain_sheep,
     "game_newdogs": new_dogs,
     "game_newdogs_honban": puppy,
     "game_flower_1": lambda: flower(1),

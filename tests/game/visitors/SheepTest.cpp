@@ -2,6 +2,8 @@
 
 #include "game/visitors/hitsuji_addA_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hitsuji_controller.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "tests/game/visitors/VisitorWorld.h"
 
 namespace {
@@ -97,6 +99,24 @@ TEST(Sheep, AResumedSessionFindsSheepBOnTheMatAndItStaysThere) {
   w.holdFor(3.0f, false);
   EXPECT_NEAR(sheepX(w), -5.3f, 1e-3f);
   EXPECT_NEAR(w.node(kSheepB).position().y, -1.39f, 1e-3f);
+}
+
+// The plain sheep does the same sit-up with the button and nothing else: held, it rises to its
+// top; let go, it falls back to rest; held while falling, it halts near its start.
+TEST(Sheep, ThePlainSheepDoesSitUpsWithTheButton) {
+  VisitorWorld w({.count = 30});
+  engine::Node& plain = w.world.createNode("plain_sheep", nullptr, w.scene);
+  animateVisitor(w.world, plain, {"anim/game_hitsuji.json", "art/game_hitsuji.puppet.json", 5, {-5.3f, -1.39f, 0}});
+  plain.addComponent<hitsuji_controller>();
+  w.frames(2);
+  EXPECT_TRUE(w.passesThrough("plain_sheep", {"game_hitsuji_2-1", "game_hitsuji_2-2"}, [&] { w.holdFor(kFrameTime, true); },
+                              2));
+  w.holdFor(0.1f, false);
+  EXPECT_EQ(w.state("plain_sheep"), "game_hitsuji_off_2");
+  w.holdFor(0.5f, true);
+  EXPECT_FLOAT_EQ(w.anim("plain_sheep").getFloat("speed"), 0) << "halted near the fall's start";
+  EXPECT_TRUE(w.passesThrough("plain_sheep", {"game_hitsuji_off_2_end", "game_hitsuji_stay"},
+                              [&] { w.holdFor(kFrameTime, false); }, 2));
 }
 
 }  // namespace
