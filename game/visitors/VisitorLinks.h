@@ -2,6 +2,7 @@
 // How a visitor reaches the scene around it: other nodes, their components and controllers.
 // Each reads null or does nothing when the node or the component is missing, so a visitor
 // placed in a smaller world (a test's) carries on with what is there.
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/anim/AnimationController.h"
@@ -34,6 +35,13 @@ inline engine::AnimationController* controllerOf(const engine::Ref<engine::Node>
 // Plays `state` from its start (default layer and start time).
 inline void play(const engine::Ref<engine::AnimationController>& controller, std::string_view state) {
   if (engine::AnimationController* c = controller.get()) c->play(state);
+}
+
+// Whether `state` is one of `names` (the rules test a controller's state against short lists).
+inline bool isAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {
+  for (std::string_view n : names)
+    if (state == n) return true;
+  return false;
 }
 
 }  // namespace visitor_links

@@ -1,6 +1,5 @@
 #include "game/visitors/girl_controller.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/PlatformLog.h"
@@ -34,13 +33,9 @@ constexpr float kClapBout = 0.5f;
 // take the button again.
 constexpr float kBarkClapEnd = 0.9f;
 
-bool isAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names)
-    if (state == n) return true;
-  return false;
-}
-
 }  // namespace
+
+using visitor_links::isAnyOf;
 
 void girl_controller::clap() {
   clap_num_bear += 1;

@@ -1,12 +1,12 @@
 #include "game/visitors/newdogs_controller.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
+#include "game/play/DogStates.h"
 #include "game/play/PlayAchievements.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
@@ -31,22 +31,9 @@ constexpr float kChangeLookDelay = 10;
 constexpr float kLastBuddhaDelay = 4;
 constexpr float kChangeLookRetry = 0;  // the next frame: the dog may rest for a moment only
 
-bool isAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names)
-    if (state == n) return true;
-  return false;
-}
-
-constexpr std::string_view kDogTop[] = {"hukkin_honban_2-2", "game_dog_ke1_honban_2-2", "game_dog_ke2_honban_2-2"};
-constexpr std::string_view kDogGoBark[] = {"hukkin_off_2_go_bark", "game_dog_ke1_hukkin_off_2_go_bark",
-                                           "game_dog_ke2_hukkin_off_2_go_bark"};
-
-// The look of the dog's top state, or -1.
-int topLook(std::string_view state) {
-  for (int i = 0; i < 3; ++i)
-    if (state == kDogTop[i]) return i;
-  return -1;
-}
+// The bark after a top that met the new dogs' rhythm, in the top's look.
+constexpr dog::PerLook kGoBarkOf{
+    {"hukkin_off_2_go_bark", "game_dog_ke1_hukkin_off_2_go_bark", "game_dog_ke2_hukkin_off_2_go_bark"}};
 
 // The turtle's controller is the turtle's own; the new dogs only switch it off and on, so
 // they find it by its class name.
@@ -112,12 +99,12 @@ void newdogs_controller::destroyFlowers() {
 }
 
 void newdogs_controller::go_ke() {
-  engine::AnimationController* dog = hukkin.get();
-  if (!dog) return;
-  if (dog->isInState("stay") || dog->isInState("game_dog_ke1_stay")) {
+  engine::AnimationController* dogAnim = hukkin.get();
+  if (!dogAnim) return;
+  if (dogAnim->isInState("stay") || dogAnim->isInState("game_dog_ke1_stay")) {
     if (auto* look = hukkin_ke.get()) look->setTrigger("go_ke");
-  } else if (dog->isInState("game_dog_ke2_stay")) {
-    dog->play("game_dog_ke2-0_rev");
+  } else if (dogAnim->isInState("game_dog_ke2_stay")) {
+    dogAnim->play("game_dog_ke2-0_rev");
   } else {
     // A dog held anywhere but at rest (a rise the buddha's call froze, as when a session is
     // resumed with three flowers while the button is held) would stay frozen for good: it gets
@@ -140,8 +127,8 @@ void newdogs_controller::hotoke_stop() {
 
 void newdogs_controller::update() {
   engine::AnimationController* dogs = animator.get();
-  engine::AnimationController* dog = hukkin.get();
-  if (!dogs || !dog) return;
+  engine::AnimationController* dogAnim = hukkin.get();
+  if (!dogs || !dogAnim) return;
   const bool pressed = InputManager::GetInputPressed();
   const bool down = InputManager::GetInputDown();
   const bool released = InputManager::GetInputUp();
@@ -149,13 +136,13 @@ void newdogs_controller::update() {
   puppyRules(down, pressed, released);
   const std::int64_t count = GameSession::currentScore();
   Boy_is_tired = (count >= 46 && count <= 49) || (count >= 126 && count <= 129) || (count >= 166 && count <= 169);
-  const std::string_view dogState = dog->currentStateName();
-  const bool inStep = newDogsInStep() && dogInStep(dogState, dog->normalizedTime());
+  const std::string_view dogState = dogAnim->currentStateName();
+  const bool inStep = newDogsInStep() && dogInStep(dogState, dogAnim->normalizedTime());
   if (inStep && !hotoke_in_dog) {
     if (Boy_is_tired) return;
     beSynchronized = true;
   }
-  if (beSynchronized && topLook(dogState) >= 0) {
+  if (beSynchronized && dog::isIn(dog::kTop, dogState)) {
     SyncTime += world().time().deltaTime;
     if (SyncTime > kSyncWindow) {
       SyncTime = 0;
@@ -168,10 +155,11 @@ void newdogs_controller::update() {
     if (GameSession::NumFlowers() == 2 && count == 145) return;
     newdogs_count += 1;
     GameSession::TotalFlowerCount(GameSession::TotalFlowerCount() + 1);
-    if (const int look = topLook(dogState); look >= 0) dog->play(kDogGoBark[look], 0, 0);
+    if (const dog::Look look = dog::lookIn(dog::kTop, dogState); look != dog::kNoLook)
+      dogAnim->play(kGoBarkOf[look], 0, 0);
     beginToBark = false;
   }
-  if (isAnyOf(dogState, {"stay", "game_dog_ke1_stay", "game_dog_ke2_stay"})) {
+  if (dog::isIn(dog::kPlainStay, dogState)) {
     SyncTime = 0;
     beSynchronized = false;
     beginToBark = false;
@@ -219,12 +207,8 @@ bool newdogs_controller::newDogsInStep() const {
 }
 
 bool newdogs_controller::dogInStep(std::string_view dogState, float dogTime) const {
-  return (isAnyOf(dogState, {"hukkin_honban_2-2", "game_dog_ke1_honban_2-2", "game_dog_ke2_honban_2-2",
-                             "hukkin_honban_2-2_auto"}) &&
-          dogTime < 0.25f) ||
-         (isAnyOf(dogState, {"hukkin_honban_2-1", "game_dog_ke1_honban_2-1", "game_dog_ke2_honban_2-1",
-                             "hukkin_honban_2-1_auto"}) &&
-          dogTime > 0.75f);
+  return ((dog::isIn(dog::kTop, dogState) || dogState == "hukkin_honban_2-2_auto") && dogTime < 0.25f) ||
+         ((dog::isIn(dog::kRise, dogState) || dogState == "hukkin_honban_2-1_auto") && dogTime > 0.75f);
 }
 
 // Rule 13: a flower shows when the new dogs are back at rest after the release that earned it.
