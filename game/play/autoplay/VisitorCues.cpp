@@ -53,7 +53,8 @@ bool VisitorCues::waitingForTheNewDogs(std::string_view dogState) {
   const std::int64_t count = GameSession::currentScore();
   if (count % kFlowerEvery != 0) return false;
   const engine::AnimationController* dogs = controller(newDogs_, "game_newdogs");
-  if (!dogs || !dogs->node().activeInHierarchy()) return false;
+  // Frozen new dogs (their rhythm stopped for a film) would never come round: no waiting then.
+  if (!dogs || !dogs->node().activeInHierarchy() || dogs->getFloat("speed_0") == 0) return false;
   const float t = dogs->normalizedTime();
   return !(dogs->isInState("game_newdogs_02-2") && t >= kPressFrom && t <= kPressUntil);
 }
