@@ -72,9 +72,10 @@ def girl():
            parent="torso", pivot=(0.95, 0.25))
     r.part("hand_near", 3.6, circle((1.45, 0.68), 0.1), color(SKIN), parent="arm_near")
     # Effects: clap sparks, the rustle of rubbing hands, effort sweat.
-    r.part("clap_fx", 4, path(union(star((1.95, 1.05), 0.16), star((1.6, 1.3), 0.1), star((2.2, 0.75), 0.09))),
-           color("#FFE27A"), parent="torso", optional=True)
-    r.part("rub_fx", 4, line([(1.75, 0.95), (1.9, 1.05), (2.05, 0.95)], 0.05), color("#9A8070"), parent="torso",
+    # The sparks of a clap and the rustle of rubbing, at her hands.
+    r.part("clap_fx", 4, path(union(star((1.72, 0.9), 0.17), star((1.5, 1.02), 0.1), star((1.75, 0.6), 0.09))),
+           color("#FFE27A"), parent="hand_near", optional=True)
+    r.part("rub_fx", 4, line([(1.62, 0.62), (1.72, 0.72), (1.62, 0.82)], 0.05), color("#9A8070"), parent="hand_near",
            optional=True)
     r.part("sweat", 4, oval((1.9, 0.55), 0.06, 0.09), color("#A6DCF2"), parent="head", optional=True)
 
@@ -84,26 +85,29 @@ def girl():
     r.pose("lie_breathe", torso=move(rotate=2, scale=[1.0, 1.04]), head=move(rotate=-2))
     r.pose("half", torso=move(rotate=up * 0.5), head=move(rotate=-up * 0.35), show=("sweat",))
     r.pose("up", torso=move(rotate=up), head=move(rotate=-up * 0.7), **arms_behind)
-    # Sitting up, arms forward: hands apart, then together with a spark.
+    # Sitting up, arms reaching forward toward her knees (the torso stands at `up`, so an arm
+    # turned by about 80 degrees points ahead of her): hands apart, then together with a spark;
+    # for the buddha, hands together low before her chest, rubbing.
     sit = dict(torso=move(rotate=up), head=move(rotate=-up * 0.75))
-    r.pose("clap_open", **sit, arm_near=move(rotate=-70), arm_far=move(rotate=-40))
-    r.pose("clap_shut", show=("clap_fx",), **sit, arm_near=move(rotate=-95), arm_far=move(rotate=-100))
-    r.pose("ready", **sit, arm_near=move(rotate=-80), arm_far=move(rotate=-60))
+    r.pose("clap_open", **sit, arm_near=move(rotate=55), arm_far=move(rotate=105))
+    r.pose("clap_shut", show=("clap_fx",), **sit, arm_near=move(rotate=80), arm_far=move(rotate=82))
+    r.pose("ready", **sit, arm_near=move(rotate=65), arm_far=move(rotate=95))
     kneel = dict(torso=move(rotate=up), head=move(rotate=-up * 0.6))
-    r.pose("pray", **kneel, arm_near=move(rotate=-100), arm_far=move(rotate=-104))
-    r.pose("rub_a", show=("rub_fx",), **kneel, arm_near=move(rotate=-96, translate=[0.03, 0.02]),
-           arm_far=move(rotate=-108))
-    r.pose("rub_b", show=("rub_fx",), **kneel, arm_near=move(rotate=-104, translate=[-0.03, -0.02]),
-           arm_far=move(rotate=-100))
+    r.pose("pray", **kneel, arm_near=move(rotate=100), arm_far=move(rotate=102))
+    r.pose("rub_a", show=("rub_fx",), **kneel, arm_near=move(rotate=96, translate=[0.03, 0.02]),
+           arm_far=move(rotate=106))
+    r.pose("rub_b", show=("rub_fx",), **kneel, arm_near=move(rotate=106, translate=[-0.03, -0.02]),
+           arm_far=move(rotate=98))
 
     r.clip("game_girl_01", [key(0, "lie", "InOutSine"), key(0.5, "lie_breathe", "InOutSine")], loop=True)
     r.clip("game_girl_01_up", [key(0, "lie", "InOutSine"), key(1, "half")])
     r.clip("game_girl_02", [key(0, "lie", "InOutSine"), key(0.45, "up", "InOutSine"), key(0.6, "up", "InOutSine"),
                             key(1, "lie")], loop=True)
-    r.clip("game_girl_02_bark", [key(0, "clap_open", "InQuad"), key(0.25, "clap_shut", "OutQuad"),
-                                 key(0.5, "clap_open", "InQuad"), key(0.75, "clap_shut", "OutQuad"),
+    # The clips clap (and call `clap`) at 0 and, for the bark, at 0.5: the hands meet there.
+    r.clip("game_girl_02_bark", [key(0, "clap_shut", "OutQuad"), key(0.25, "clap_open", "InQuad"),
+                                 key(0.5, "clap_shut", "OutQuad"), key(0.75, "clap_open", "InOutSine"),
                                  key(1, "clap_open")], loop=False)
-    r.clip("game_girl_add2_bear", [key(0, "clap_open", "InQuad"), key(0.5, "clap_shut", "OutQuad")], loop=True)
+    r.clip("game_girl_add2_bear", [key(0, "clap_shut", "OutQuad"), key(0.5, "clap_open", "InQuad")], loop=True)
     r.clip("game_girl_add2_bear_idle", [key(0, "ready", "InOutSine"), key(0.5, "clap_open", "InOutSine")],
            loop=True)
     r.clip("game_girl_add2_hotoke_in", [key(0, "half", "OutBack"), key(1, "pray")])
