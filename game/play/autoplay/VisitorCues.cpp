@@ -16,6 +16,9 @@ constexpr dog::LookState kBearPhase[] = {
     {"game_bear_igaguri_01", dog::kBase}, {"game_bear_igaguri_01_ke1", dog::kKe1}, {"game_bear_igaguri_01_ke2", dog::kKe2},
     {"game_bear_igaguri_02", dog::kBase}, {"game_bear_igaguri_02_ke1", dog::kKe1}, {"game_bear_igaguri_02_ke2", dog::kKe2},
     {"game_bear_igaguri_03", dog::kBase}, {"game_bear_igaguri_03_ke1", dog::kKe1}, {"game_bear_igaguri_03_ke2", dog::kKe2}};
+// The dog's bark after meeting the new dogs: the girl claps along with each tap.
+constexpr dog::LookState kBark[] = {{"game_dog_bark", dog::kBase}, {"game_dog_bark_ke1", dog::kKe1},
+                                    {"game_dog_bark_ke2", dog::kKe2}};
 // The buddha's stay, while the girl kneels before it.
 constexpr std::string_view kBuddhaHover[] = {"game_hotoke_2", "game_hotoke_3", "game_hotoke_4", "game_hotoke_5"};
 
@@ -40,7 +43,8 @@ engine::AnimationController* VisitorCues::controller(engine::Ref<engine::Animati
 }
 
 std::optional<VisitorCues::Cue> VisitorCues::cueFor(std::string_view dogState) {
-  if (dog::isIn(dog::kHa, dogState) || dog::isIn(kBearPhase, dogState)) return Cue::TapToClap;
+  if (dog::isIn(dog::kHa, dogState) || dog::isIn(kBearPhase, dogState) || dog::isIn(kBark, dogState))
+    return Cue::TapToClap;
   if (const engine::AnimationController* buddha = controller(buddha_, "game_hotoke"))
     for (std::string_view hover : kBuddhaHover)
       if (buddha->isInState(hover)) return Cue::HoldToPray;

@@ -10,7 +10,7 @@ class World;
 }
 
 // What the built-in player knows of the visitors, beside the dog's own sit-ups: it taps for
-// the girl's claps while the bear is there, holds while the buddha hovers so she prays, and,
+// the girl's claps while the bear is there and while the dog barks, holds while the buddha hovers so she prays, and,
 // now and then, rests until the new dogs' rhythm lets its sit-up meet theirs for a flower.
 // It reads the visitors only through their nodes' animation controllers, found by name.
 class VisitorCues {
