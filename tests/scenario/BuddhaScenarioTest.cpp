@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameRun.h"
+
+namespace {
+
+class BuddhaScenario : public GameRunTest {
+ protected:
+  // A fresh data folder (no achievements yet) with a stored session at `count`, `flowers`
+  // standing after `buddhas` appearances.
+  void storeSession(int count, int flowers, int buddhas) const {
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directories(path("data"));
+    const nlohmann::json session = {{"characters", nlohmann::json::array()},
+                                    {"currentScore", count},
+                                    {"currentTime", 600},
+                                    {"gameScene", 0},
+                                    {"otterState", 0},
+                                    {"NumFlowers", flowers},
+                                    {"TotalBuddhaAppearances", buddhas},
+                                    {"TotalFlowerCount", flowers + 3 * buddhas}};
+    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+  }
+  bool unlocked(const std::string& trace, const std::string& id) const {
+    for (const auto& e : events(trace, "achievement"))
+      if (e.at("op") == "unlock" && e.at("id") == id) return true;
+    return false;
+  }
+};
+
+// A session resumed with three flowers standing calls the buddha at once. Calling it for the
+// third time before count 130 earns "hot_seeds"; at 130 it does not. The third visit ends the
+// flower cycles: the buddha is found for good, the dog is back in its base look, and the
+// small buddha comes and earns "buddha_dog"; the count goes on.
+TEST_F(BuddhaScenario, TheThirdBuddhaBeforeOneThirtyEarnsHotSeedsAndIsFound) {
+  struct Case {
+    int count;
+    bool hotSeeds;
+  };
+  for (const Case c : {Case{125, true}, Case{130, false}}) {
+    SCOPED_TRACE(c.count);
+    storeSession(c.count, 3, 2);
+    const std::string trace = "third_" + std::to_string(c.count) + ".jsonl";
+    ASSERT_EQ(run("until state game_hotoke game_hotoke_1 within 20\nuntil state game_igaguri stay within 30\n"
+                  "until count >= " + std::to_string(c.count + 2) + " within 60\nquit\n",
+                  trace, {"--autoplay"}),
+              0)
+        << errors();
+    EXPECT_EQ(unlocked(trace, "hot_seeds"), c.hotSeeds);
+    EXPECT_TRUE(unlocked(trace, "buddha_dog"));
+    EXPECT_TRUE(stored("Progress").at("hotokeFound"));
+    EXPECT_EQ(stored("GameSession").at("TotalBuddhaAppearances"), 3);
+  }
+}
+
+}  // namespace
