@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/play/ScheduleStates.h"
 #include "game/visitors/VisitorDogStates.h"
 #include "game/visitors/bear_controller.h"
 #include "game/visitors/girl_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/monkey_new_controller.h"
 #include "tests/game/visitors/VisitorWorld.h"
 
 namespace {
@@ -121,6 +124,30 @@ TEST(Girl, ClapsAlongWithTheDogsBarkAndThenLetsSheepBGo) {
   EXPECT_FALSE(sheep->hitsuji_enable);
   EXPECT_TRUE(w.waitUntil([&] { return sheep->hitsuji_enable; }, 2)) << "from 0.9 of the bark";
   EXPECT_TRUE(w.waitUntil([&] { return w.state("game_girl") == "game_girl_01"; }, 2));
+}
+
+// The monkey knows when the girl claps (for the bear, with the bark, or waiting to), but only
+// while the monkeys are there (from 145); before they come the flag keeps its value.
+TEST(Girl, TellsTheMonkeyWhileSheClaps) {
+  struct Case {
+    const char* girlState;
+    bool monkeysThere;
+    bool clapping;
+  };
+  const Case cases[] = {{"game_girl_add2_bear", true, true},       {"game_girl_02_bark", true, true},
+                        {"game_girl_add2_bear_idle", true, true}, {"game_girl_02", true, false},
+                        {"game_girl_add2_bear", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.girlState) + (c.monkeysThere ? " with" : " without") + " the monkeys");
+    VisitorWorld w({.count = c.monkeysThere ? 150 : 120});
+    w.frames(2);
+    ASSERT_EQ(w.node("game_monkey").activeSelf(), c.monkeysThere);
+    auto* monkey = w.node("game_monkey_new_A_1").getComponent<monkey_new_controller>();
+    monkey->whileGirlClapping = false;
+    w.anim("game_girl").play(c.girlState);
+    w.frames(2);
+    EXPECT_EQ(monkey->whileGirlClapping, c.clapping);
+  }
 }
 
 }  // namespace
