@@ -90,7 +90,7 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
-  if (const std::optional<bool> wanted = episodes_.button(state, held_, sinceEdge_)) {
+  if (const std::optional<bool> wanted = episodes_.button(*controller, held_, sinceEdge_)) {
     press(*wanted);
     return;
   }

@@ -48,5 +48,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float waitFor_ = 0;     // the pause drawn for the current rest or top
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
-  ButtonEpisodes episodes_{world_};
+  ButtonEpisodes episodes_;
 };
