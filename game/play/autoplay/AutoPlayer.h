@@ -16,6 +16,7 @@ class World;
 // controller of the node "game_igaguri" and acts only on the input device, at the end of
 // each frame, so the next frame's input manager samples what it decided. Its small pauses
 // come from the world's seeded random source, so a run with the same seed plays the same.
+// While a visitor has the button (or a long hold is worth it), ButtonEpisodes decides instead.
 class AutoPlayer final : public engine::FrameSystem {
  public:
   static constexpr std::string_view kArgument = "-autoplay";
