@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 #include "game/play/FindOnNode.h"
+#include "game/visitors/StateNames.h"
 
 namespace visitor_links {
 
@@ -37,11 +38,9 @@ inline void play(const engine::Ref<engine::AnimationController>& controller, std
   if (engine::AnimationController* c = controller.get()) c->play(state);
 }
 
-// Whether `state` is one of `names` (the rules test a controller's state against short lists).
+// Whether `state` is one of `names`, written in place.
 inline bool isAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names)
-    if (state == n) return true;
-  return false;
+  return state_names::isAny({names.begin(), names.size()}, state);
 }
 
 }  // namespace visitor_links

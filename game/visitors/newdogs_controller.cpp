@@ -15,6 +15,7 @@
 #include "game/visitors/hitsuji_addB_controller.h"
 #include "game/visitors/newdogs/SpriteTint.h"
 #include "game/visitors/newdogs/goko.h"
+#include "game/visitors/turtle/turtle_controller.h"
 
 using namespace visitor_links;
 
@@ -34,14 +35,6 @@ constexpr float kChangeLookRetry = 0;  // the next frame: the dog may rest for a
 // The bark after a top that met the new dogs' rhythm, in the top's look.
 constexpr dog::PerLook kGoBarkOf{
     {"hukkin_off_2_go_bark", "game_dog_ke1_hukkin_off_2_go_bark", "game_dog_ke2_hukkin_off_2_go_bark"}};
-
-// The turtle's controller is the turtle's own; the new dogs only switch it off and on, so
-// they find it by its class name.
-void setTurtleEnabled(const engine::Ref<engine::Node>& turtle, bool enabled) {
-  if (engine::Node* n = turtle.get())
-    for (const auto& c : n->components())
-      if (c->className() == "turtle_controller") c->setEnabled(enabled);
-}
 
 }  // namespace
 
@@ -72,7 +65,7 @@ void newdogs_controller::InitializeFlowers() {
 void newdogs_controller::holdTheOthers(bool held) {
   setEnabledOn<hukkin_02>(hukkincontroll, !held);
   setEnabledOn<hitsuji_addB_controller>(sheep, !held);
-  setTurtleEnabled(turtle, !held);
+  setEnabledOn<turtle_controller>(turtle, !held);
 }
 
 void newdogs_controller::appearBuddha() {

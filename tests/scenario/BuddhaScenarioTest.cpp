@@ -46,7 +46,10 @@ TEST_F(BuddhaScenario, TheThirdBuddhaBeforeOneThirtyEarnsHotSeedsAndIsFound) {
     SCOPED_TRACE(c.count);
     storeSession(c.count, 3, 2);
     const std::string trace = "third_" + std::to_string(c.count) + ".jsonl";
-    ASSERT_EQ(run("until state game_hotoke game_hotoke_1 within 20\nuntil state game_igaguri stay within 30\n"
+    // The player may be holding on into the dog vision when the look would change; the change
+    // waits for the dog's next rest.
+    ASSERT_EQ(run("until state game_hotoke game_hotoke_1 within 20\n"
+                  "until state game_igaguri game_dog_ke1-0_rev within 120\n"
                   "until count >= " + std::to_string(c.count + 2) + " within 60\nquit\n",
                   trace, {"--autoplay"}),
               0)

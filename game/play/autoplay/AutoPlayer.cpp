@@ -39,7 +39,6 @@ engine::AnimationController* AutoPlayer::dog() {
     engine::Node* node = world_.find("game_igaguri");
     dog_ = node ? node->getComponent<engine::AnimationController>() : nullptr;
     lastState_ = {};  // a new scene's dog starts afresh
-    visitors_.forget();
   }
   return dog_.get();
 }
@@ -76,8 +75,8 @@ void AutoPlayer::tap(float interval) {
   }
 }
 
-bool AutoPlayer::followVisitors(std::string_view state) {
-  const auto cue = visitors_.cueFor(state);
+bool AutoPlayer::followVisitors(engine::AnimationController& controller) {
+  const auto cue = visitors_.cueFor(controller);
   if (!cue) return false;
   switch (*cue) {
     case VisitorCues::Cue::TapToClap: tap(kClapTap); break;
@@ -104,7 +103,11 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
-  if (followVisitors(state)) return;
+  if (const std::optional<bool> wanted = episodes_.button(*controller, held_, sinceEdge_)) {
+    press(*wanted);
+    return;
+  }
+  if (followVisitors(*controller)) return;
   switch (intentFor(state)) {
     case Intent::Rest:
       if (held_ && sinceEdge_ > kGiveUpHolding) {

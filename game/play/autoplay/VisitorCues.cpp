@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Node.h"
-#include "engine/core/World.h"
+#include "engine/core/Scene.h"
 #include "game/play/DogStates.h"
 #include "game/play/ScheduleStates.h"
 #include "game/records/GameSession.h"
@@ -30,33 +30,34 @@ constexpr float kPressFrom = 0.25f, kPressUntil = 0.45f;
 
 }  // namespace
 
-void VisitorCues::forget() {
-  buddha_ = nullptr;
-  newDogs_ = nullptr;
+void VisitorCues::findVisitors(engine::Node& dog) {
+  dog_ = &dog;
+  buddha_ = newDogs_ = nullptr;
+  if (const engine::Scene* scene = dog.scene())
+    scene->forEachNode([this](engine::Node* n) {
+      if (n->name() == "game_hotoke") buddha_ = n->getComponent<engine::AnimationController>();
+      if (n->name() == "game_newdogs") newDogs_ = n->getComponent<engine::AnimationController>();
+      return true;
+    });
 }
 
-engine::AnimationController* VisitorCues::controller(engine::Ref<engine::AnimationController>& cached,
-                                                     std::string_view node) {
-  if (!cached)
-    if (engine::Node* n = world_.find(node)) cached = n->getComponent<engine::AnimationController>();
-  return cached.get();
-}
-
-std::optional<VisitorCues::Cue> VisitorCues::cueFor(std::string_view dogState) {
+std::optional<VisitorCues::Cue> VisitorCues::cueFor(engine::AnimationController& dogAnim) {
+  if (dog_.get() != &dogAnim.node()) findVisitors(dogAnim.node());
+  const std::string_view dogState = dogAnim.currentStateName();
   if (dog::isIn(dog::kHa, dogState) || dog::isIn(kBearPhase, dogState) || dog::isIn(kBark, dogState))
     return Cue::TapToClap;
-  if (const engine::AnimationController* buddha = controller(buddha_, "game_hotoke"))
+  if (const engine::AnimationController* buddha = buddha_.get())
     for (std::string_view hover : kBuddhaHover)
       if (buddha->isInState(hover)) return Cue::HoldToPray;
   if (waitingForTheNewDogs(dogState)) return Cue::WaitForTheNewDogs;
   return std::nullopt;
 }
 
-bool VisitorCues::waitingForTheNewDogs(std::string_view dogState) {
+bool VisitorCues::waitingForTheNewDogs(std::string_view dogState) const {
   if (!dog::isIn(dog::kPlainStay, dogState) || GameSession::hotokeFound()) return false;
   const std::int64_t count = GameSession::currentScore();
   if (count % kFlowerEvery != 0) return false;
-  const engine::AnimationController* dogs = controller(newDogs_, "game_newdogs");
+  const engine::AnimationController* dogs = newDogs_.get();
   // Frozen new dogs (their rhythm stopped for a film) would never come round: no waiting then.
   if (!dogs || !dogs->node().activeInHierarchy() || dogs->getFloat("speed_0") == 0) return false;
   const float t = dogs->normalizedTime();

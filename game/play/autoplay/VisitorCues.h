@@ -3,32 +3,29 @@
 #include <string_view>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 
-namespace engine {
-class World;
-}
-
 // What the built-in player knows of the visitors, beside the dog's own sit-ups: it taps for
-// the girl's claps while the bear is there and while the dog barks, holds while the buddha hovers so she prays, and,
-// now and then, rests until the new dogs' rhythm lets its sit-up meet theirs for a flower.
-// It reads the visitors only through their nodes' animation controllers, found by name.
+// the girl's claps while the bear is there and while the dog barks, holds while the buddha
+// hovers so she prays, and, now and then, rests until the new dogs' rhythm lets its sit-up
+// meet theirs for a flower. It reads the visitors only through their nodes' animation
+// controllers.
 class VisitorCues {
  public:
   enum class Cue { TapToClap, HoldToPray, WaitForTheNewDogs };
 
-  explicit VisitorCues(engine::World& world) : world_(world) {}
-
-  // The cue for this frame, given the dog's state, or none when the dog's own play applies.
-  std::optional<Cue> cueFor(std::string_view dogState);
-  // A new scene's visitors are found afresh.
-  void forget();
+  // The cue for this frame, given the dog's controller, or none when the dog's own play
+  // applies.
+  std::optional<Cue> cueFor(engine::AnimationController& dog);
 
  private:
-  engine::AnimationController* controller(engine::Ref<engine::AnimationController>& cached, std::string_view node);
-  bool waitingForTheNewDogs(std::string_view dogState);
+  // The new dogs are hidden until the film at 100 and a search by name sees only shown
+  // nodes, so the visitors are looked up once in the dog's scene, whenever the dog is new.
+  void findVisitors(engine::Node& dog);
+  bool waitingForTheNewDogs(std::string_view dogState) const;
 
-  engine::World& world_;
+  engine::Ref<engine::Node> dog_;
   engine::Ref<engine::AnimationController> buddha_;
   engine::Ref<engine::AnimationController> newDogs_;
 };

@@ -25,11 +25,11 @@ TEST(Girl, SitsUpWithTheDogsGirlPhaseAndLiesBackWhenItEnds) {
   ASSERT_TRUE(w.playUntil([&] { return dog::isIn(dog::kGirlStart, w.dogState()); }));
   EXPECT_TRUE(w.playUntil([&] { return w.state("game_girl") == "game_girl_02"; }, 5));
   w.playFrame();
-  EXPECT_FLOAT_EQ(w.anim("game_girl").getFloat("speed"), 0.4f) << w.state("game_girl") << " " << VisitorWorld::count();
+  EXPECT_FLOAT_EQ(w.animator("game_girl").getFloat("speed"), 0.4f) << w.state("game_girl") << " " << VisitorWorld::count();
   ASSERT_TRUE(w.playUntil([&] { return VisitorWorld::count() >= 20; }));
   EXPECT_TRUE(w.playUntil([&] { return w.state("game_girl") == "game_girl_01"; }, 5));
   EXPECT_TRUE(w.playUntil([&] { return VisitorWorld::count() == 22; }));
-  EXPECT_TRUE(w.motionEnabled());
+  EXPECT_TRUE(w.dogHasTheButton());
 }
 
 // The bear comes with the dog's bear phase at 50. Taps from the dog's pant on make the girl
@@ -74,17 +74,17 @@ TEST(Bear, ComesWithTheDogsBearPhaseAndTheGirlClapsForIt) {
 // and a request made while the bear is elsewhere waits for that state.
 TEST(Bear, StartsOnceInAutomaticModeWhenTheDogAsks) {
   VisitorWorld w({.count = 60});
-  w.frames(2);
+  w.run(2);
   auto& bear = *w.node("game_bear_01").getComponent<bear_controller>();
   ASSERT_TRUE(w.node("game_bear_01").activeSelf());
   bear.hukkin_bool = true;  // asked while the bear is away
-  w.frames(3);
+  w.run(3);
   EXPECT_TRUE(bear.hukkin_bool) << "waits for the automatic state";
-  w.anim("game_bear_01").play("game_bear_01_auto");
+  w.animator("game_bear_01").play("game_bear_01_auto");
   EXPECT_TRUE(w.passesThrough("game_bear_01", {"game_bear_01_auto", "game_bear_03_auto", "game_bear_01_auto"},
                               [&] { w.frame(); }, 5));
   EXPECT_FALSE(bear.hukkin_bool);
-  w.frames(180);
+  w.run(180);
   EXPECT_EQ(w.state("game_bear_01"), "game_bear_01_auto") << "started once";
 }
 
@@ -92,9 +92,9 @@ TEST(Bear, StartsOnceInAutomaticModeWhenTheDogAsks) {
 // earn "bear_pray", a release returns her to her idle, and the buddha's leaving stands her up.
 TEST(Girl, PraysToTheBuddhaWhileTheButtonIsHeld) {
   VisitorWorld w({.count = 110});
-  w.frames(2);
+  w.run(2);
   ASSERT_TRUE(w.node("game_girl").activeSelf());
-  w.anim("game_hotoke").play("game_hotoke_2");
+  w.animator("game_hotoke").play("game_hotoke_2");
   EXPECT_TRUE(w.waitUntil([&] { return w.state("game_girl") == "game_girl_add2_hotoke_idle"; }, 2));
   w.holdFor(3.5f, true);
   EXPECT_EQ(w.state("game_girl"), "game_girl_add2_hotoke_do");
@@ -104,7 +104,7 @@ TEST(Girl, PraysToTheBuddhaWhileTheButtonIsHeld) {
   w.holdFor(0.1f, false);
   EXPECT_EQ(w.state("game_girl"), "game_girl_add2_hotoke_idle");
   EXPECT_FALSE(VisitorWorld::sounding(SoundEvent::girl_rustle_loop));
-  w.anim("game_hotoke").play("game_hotoke_6");
+  w.animator("game_hotoke").play("game_hotoke_6");
   EXPECT_TRUE(w.passesThrough("game_girl", {"game_girl_add2_hotoke_out", "game_girl_01"}, [&] { w.frame(); }, 3));
   EXPECT_EQ(girlOf(w).rub_num_hotoke, 0);
   EXPECT_FALSE(girlOf(w).clapBool_hotoke);
@@ -114,10 +114,10 @@ TEST(Girl, PraysToTheBuddhaWhileTheButtonIsHeld) {
 // until the bark is nearly over.
 TEST(Girl, ClapsAlongWithTheDogsBarkAndThenLetsSheepBGo) {
   VisitorWorld w({.count = 110});
-  w.frames(2);
+  w.run(2);
   auto* sheep = w.node("game_hitsuji_addB_01").getComponent<hitsuji_addB_controller>();
-  w.anim("game_igaguri").play("game_dog_bark");
-  w.frames(2);
+  w.animator("game_igaguri").play("game_dog_bark");
+  w.run(2);
   w.tap();
   EXPECT_EQ(w.state("game_girl"), "game_girl_02_bark");
   EXPECT_TRUE(girlOf(w).clapBool_bark);
@@ -140,12 +140,12 @@ TEST(Girl, TellsTheMonkeyWhileSheClaps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.girlState) + (c.monkeysThere ? " with" : " without") + " the monkeys");
     VisitorWorld w({.count = c.monkeysThere ? 150 : 120});
-    w.frames(2);
+    w.run(2);
     ASSERT_EQ(w.node("game_monkey").activeSelf(), c.monkeysThere);
     auto* monkey = w.node("game_monkey_new_A_1").getComponent<monkey_new_controller>();
     monkey->whileGirlClapping = false;
-    w.anim("game_girl").play(c.girlState);
-    w.frames(2);
+    w.animator("game_girl").play(c.girlState);
+    w.run(2);
     EXPECT_EQ(monkey->whileGirlClapping, c.clapping);
   }
 }

@@ -24,15 +24,15 @@ newdogs_controller& newDogs(const VisitorWorld& w) { return *w.node(kNewDogs).ge
 void meetTheNewDogsOnce(VisitorWorld& w, bool heavy = false) {
   if (heavy) {
     ASSERT_TRUE(w.runUntil([&] { w.holdFor(kFrameTime, false); }, [&] {
-      return w.state(kNewDogs) == "game_newdogs_02-2" && w.anim(kNewDogs).normalizedTime() > 0.8f;
+      return w.state(kNewDogs) == "game_newdogs_02-2" && w.animator(kNewDogs).normalizedTime() > 0.8f;
     }, 15));
-    w.anim("game_igaguri").play("hukkin_honban_2-2", 0, 0);
+    w.animator("game_igaguri").play("hukkin_honban_2-2", 0, 0);
     w.holdFor(kFrameTime, true);
     w.holdFor(kFrameTime, false);
     return;
   }
   const auto pressMoment = [&] {
-    return w.state(kNewDogs) == "game_newdogs_02-2" && w.anim(kNewDogs).normalizedTime() > 0.3f &&
+    return w.state(kNewDogs) == "game_newdogs_02-2" && w.animator(kNewDogs).normalizedTime() > 0.3f &&
            dog::isIn(dog::kStay, w.dogState());
   };
   ASSERT_TRUE(w.runUntil([&] { w.holdFor(kFrameTime, false); }, pressMoment, 15)) << w.dogState();
@@ -85,13 +85,13 @@ TEST(NewDogs, TheThirdFlowerCallsTheBuddhaWhoChangesTheDogsLook) {
   ASSERT_TRUE(w.waitUntil([&] { return w.state(kBuddha) == "game_hotoke_1"; }, 10));
   EXPECT_TRUE(w.node("game_flower_03").activeSelf());
   EXPECT_EQ(GameSession::NumFlowers(), 3);
-  EXPECT_FALSE(w.motionEnabled());
+  EXPECT_FALSE(w.dogHasTheButton());
   w.holdFor(4.2f, false);
   EXPECT_FALSE(w.node("game_flower_01").activeSelf());
   EXPECT_TRUE(w.waitUntil([&] { return w.dogState() == "game_dog_ke0-1"; }, 7));
   EXPECT_EQ(GameSession::TotalBuddhaAppearances(), 1);
   EXPECT_EQ(GameSession::NumFlowers(), 0);
-  EXPECT_TRUE(w.motionEnabled());
+  EXPECT_TRUE(w.dogHasTheButton());
   EXPECT_TRUE(w.waitUntil([&] { return w.dogState() == "game_dog_ke1_stay"; }, 3));
   const auto before = VisitorWorld::count();
   EXPECT_TRUE(w.playUntil([&] { return VisitorWorld::count() == before + 1; })) << "the count goes on";
@@ -111,7 +111,7 @@ TEST(NewDogs, TheThirdBuddhaBringsTheBaseLookBackAndIsFound) {
   EXPECT_EQ(GameSession::TotalBuddhaAppearances(), 3);
   EXPECT_TRUE(GameSession::hotokeFound());
   const float smallBuddha = w.node("hotoke_mini").getComponent<engine::SpriteRenderer>()->alpha();
-  w.frames(60);
+  w.run(60);
   EXPECT_GT(w.node("hotoke_mini").getComponent<engine::SpriteRenderer>()->alpha(), smallBuddha);
 }
 
@@ -120,7 +120,7 @@ TEST(NewDogs, TheThirdBuddhaBringsTheBaseLookBackAndIsFound) {
 TEST(NewDogs, WithTheBuddhaFoundARhythmicReleaseCallsUpTheHalo) {
   VisitorWorld w({.count = 150, .buddhaAppearances = 3});
   ASSERT_TRUE(w.waitUntil([&] { return w.node(kNewDogs).activeSelf(); }, 1));
-  w.frames(2);
+  w.run(2);
   const auto* halo = w.node("goko").getComponent<engine::SpriteRenderer>();
   EXPECT_FLOAT_EQ(halo->alpha(), 0);
   meetTheNewDogsOnce(w);
@@ -135,7 +135,7 @@ TEST(NewDogs, WithTheBuddhaFoundARhythmicReleaseCallsUpTheHalo) {
 // button back when the look would change, and the look changes once the dog rests.
 TEST(NewDogs, ABuddhaCallPastTwoHundredDoesNothing) {
   VisitorWorld w({.count = 201, .flowers = 3});
-  w.frames(60);
+  w.run(60);
   EXPECT_EQ(w.state(kBuddha), "game_hotoke_in_end");
   EXPECT_TRUE(w.node("game_hitsuji_addB_01").getComponent<hitsuji_addB_controller>()->enabled()) << "sheep B goes on";
 }
@@ -145,7 +145,7 @@ TEST(NewDogs, ACallThatFreezesTheDogInARiseGivesTheButtonBack) {
   w.hold(true);
   ASSERT_TRUE(w.waitUntil([&] { return w.state(kBuddha) == "game_hotoke_1"; }, 2));
   EXPECT_FALSE(dog::isIn(dog::kStay, w.dogState()));
-  EXPECT_TRUE(w.waitUntil([&] { return w.motionEnabled(); }, 11)) << w.dogState() << " " << w.state(kBuddha);
+  EXPECT_TRUE(w.waitUntil([&] { return w.dogHasTheButton(); }, 11)) << w.dogState() << " " << w.state(kBuddha);
   EXPECT_EQ(GameSession::TotalBuddhaAppearances(), 0) << "not at rest: no change yet";
   EXPECT_TRUE(w.runUntil([&] { w.playFrame(); }, [&] { return GameSession::TotalBuddhaAppearances() == 1; }, 10));
 }

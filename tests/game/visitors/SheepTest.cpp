@@ -38,7 +38,7 @@ TEST(Sheep, SheepBWalksInWhileHeldThenDoesSitUpsAndSheepALeaves) {
   ASSERT_TRUE(w.runUntil([&] { w.holdFor(0.6f, true); w.holdFor(0.1f, false); },
                          [&] { return w.state(kSheepB) == "game_hitsuji_00"; }, 40));
   EXPECT_NEAR(sheepX(w), -5.3f, 0.05f);
-  w.frames(2);
+  w.run(2);
   EXPECT_FALSE(w.node(kSheepA).activeSelf());
   ASSERT_TRUE(w.waitUntil([&] { return w.state(kSheepB) == "game_hitsuji_stay"; }, 3));
 
@@ -90,7 +90,7 @@ TEST(Sheep, SheepBWithoutReadinessIgnoresTheButton) {
 // while the button is held or while its controller is switched off.
 TEST(Sheep, AResumedSessionFindsSheepBOnTheMatAndItStaysThere) {
   VisitorWorld w({.count = 80});
-  w.frames(3);
+  w.run(3);
   ASSERT_TRUE(w.node(kSheepB).activeSelf());
   EXPECT_EQ(w.state(kSheepB), "game_hitsuji_stay");
   EXPECT_FALSE(w.node(kSheepA).activeSelf());
@@ -108,13 +108,13 @@ TEST(Sheep, ThePlainSheepDoesSitUpsWithTheButton) {
   engine::Node& plain = w.world.createNode("plain_sheep", nullptr, w.scene);
   animateVisitor(w.world, plain, {"anim/game_hitsuji.json", "art/game_hitsuji.puppet.json", 5, {-5.3f, -1.39f, 0}});
   plain.addComponent<hitsuji_controller>();
-  w.frames(2);
+  w.run(2);
   EXPECT_TRUE(w.passesThrough("plain_sheep", {"game_hitsuji_2-1", "game_hitsuji_2-2"}, [&] { w.holdFor(kFrameTime, true); },
                               2));
   w.holdFor(0.1f, false);
   EXPECT_EQ(w.state("plain_sheep"), "game_hitsuji_off_2");
   w.holdFor(0.5f, true);
-  EXPECT_FLOAT_EQ(w.anim("plain_sheep").getFloat("speed"), 0) << "halted near the fall's start";
+  EXPECT_FLOAT_EQ(w.animator("plain_sheep").getFloat("speed"), 0) << "halted near the fall's start";
   EXPECT_TRUE(w.passesThrough("plain_sheep", {"game_hitsuji_off_2_end", "game_hitsuji_stay"},
                               [&] { w.holdFor(kFrameTime, false); }, 2));
 }
