@@ -121,7 +121,8 @@ def girl():
 # ---------------------------------------------------------------------------------------
 # The bear: a big chocolate bear standing behind the mat, feet at (0, 0), with a red
 # headband. It bursts in from the right, flexes beside the dog while the dog strains, and
-# leaves; in automatic mode it sits at the right and joins each sit-up.
+# leaves; in automatic mode it sits behind the mat's left end (8.8 units left of where it
+# stands, the right being full of visitors by then) and joins each sit-up.
 def bear():
     r = Rig()
     fur, fur_dark, light = "#6B4331", "#4F2F22", "#C89A78"
@@ -165,8 +166,8 @@ def bear():
     r.pose("curl", show=("flex_fx",), body=move(rotate=18, scale=[1.0, 0.92]), arm_l=move(rotate=-60),
            arm_r=move(rotate=60), head=move(rotate=10))
     r.pose("curl_back", body=move(rotate=-6, scale=[1.0, 1.03]), arm_l=move(rotate=-150), arm_r=move(rotate=150))
-    r.pose("sit_side", root=move(translate=[2.7, -0.25]), body=move(rotate=8, scale=[1.0, 0.94]))
-    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[2.7, -0.25]), body=move(rotate=24, scale=[1, 0.9]),
+    r.pose("sit_side", root=move(translate=[-8.8, -0.25]), body=move(rotate=8, scale=[1.0, 0.94]))
+    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[-8.8, -0.25]), body=move(rotate=24, scale=[1, 0.9]),
            arm_l=move(rotate=-70), arm_r=move(rotate=70))
 
     r.clip("game_bear_01", [key(0, "away")], loop=True)
@@ -300,9 +301,9 @@ def curled(dogs, amount):
 def new_dogs():
     r = Rig()
     r.part("root", 0, circle((0, 0), 0.01), color(CLEAR))
-    r.part("shadow", 0.1, oval((0.9, -0.05), 2.4, 0.12), color("#00000022"), parent="root")
+    r.part("shadow", 0.1, oval((0.8, -0.05), 2.1, 0.12), color("#00000022"), parent="root")
     coats = [("#F3EEE6", "#B8AFA2"), ("#9FA6B0", "#6F7680"), ("#E8C79A", "#B8905E")]
-    dogs = [small_dog(r, f"dog{i}", (i * 1.35, 0.0), c, s, "#6FB6F0", 1 + i) for i, (c, s) in enumerate(coats)]
+    dogs = [small_dog(r, f"dog{i}", (i * 1.15, 0.0), c, s, "#6FB6F0", 1 + i) for i, (c, s) in enumerate(coats)]
     r.pose("rest", **curled(dogs, 0))
     r.pose("breathe", **{t: move(rotate=3) for t, _ in dogs})
     r.pose("half", **curled(dogs, 0.45))

@@ -36,13 +36,14 @@ BuddhaFoundNodes placeNewDogsAndBuddha(engine::World& world, engine::Node& all, 
   rules.turtle = &turtle;
   rules.hotoke = buddha.getComponent<engine::AnimationController>();
 
-  // The puppy is placed in the picture, not beside its group, so it counts its place from the
-  // group's node.
+  // The puppy has its own place in the picture, not beside its group: its local place and
+  // scale undo the group's.
   engine::Node& puppy = child(world, "game_newdogs_honban", newDogs, true);
   rules.animator_honban = &animateVisitor(world, puppy, places::kPuppy);
-  puppy.localPosition = {places::kPuppy.place.x - places::kNewDogs.place.x,
-                         places::kPuppy.place.y - places::kNewDogs.place.y, 0};
-  puppy.localScale = {places::kPuppy.scale / places::kNewDogs.scale, places::kPuppy.scale / places::kNewDogs.scale, 1};
+  const float groupScale = places::kNewDogs.scale;
+  puppy.localPosition = {(places::kPuppy.place.x - places::kNewDogs.place.x) / groupScale,
+                         (places::kPuppy.place.y - places::kNewDogs.place.y) / groupScale, 0};
+  puppy.localScale = {places::kPuppy.scale / groupScale, places::kPuppy.scale / groupScale, 1};
 
   const char* flowerNames[3] = {"game_flower_01", "game_flower_02", "game_flower_03"};
   engine::Ref<engine::Node>* flowerRefs[3] = {&rules.flower_01, &rules.flower_02, &rules.flower_03};
