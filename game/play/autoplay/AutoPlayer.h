@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/autoplay/OtterAutoPlay.h"
 
 namespace engine {
 class World;
@@ -47,4 +48,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float waitFor_ = 0;     // the pause drawn for the current rest or top
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
+  OtterAutoPlay otter_;  // the otter and the end of the session come first
 };
