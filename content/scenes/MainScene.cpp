@@ -1,4 +1,5 @@
 #include "content/scenes/MainScene.h"
+#include "content/ContentDirectory.h"
 
 #include <string>
 
@@ -120,7 +121,7 @@ class Builder {
 
 void MainScene::build(engine::World& world, engine::Scene& scene) {
   build(world, scene,
-        engine::AnimationSystem::of(world).graphs().load(std::string(CRUNCHPUP_CONTENT_DIR) + "/" + kDogGraph));
+        engine::AnimationSystem::of(world).graphs().load(contentFile(kDogGraph)));
 }
 
 void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_ptr<const engine::AnimationGraph> dogGraph) {

@@ -1,4 +1,5 @@
 #include "content/sound/SoundTemplate.h"
+#include "content/ContentDirectory.h"
 
 #include <memory>
 #include <string>
@@ -11,13 +12,24 @@
 #include "game/audio/synth/SoundBank.h"
 
 namespace {
-// The world's rendered recipes: made once, shared by every copy of the template.
+// The world's sound bank: read once, shared by every copy of the template.
 struct RenderedSounds {
   std::shared_ptr<const synth::SoundBank> bank;
 };
+
+// The menus' sounds first (the title screen is the first to play any), then the rest in the
+// bank's order, a little each frame while the player looks at the loading and title screens.
+void prepareInTurn(engine::World& world, const synth::SoundBank& bank) {
+  engine::AudioSystem& audio = engine::AudioSystem::of(world);
+  for (bool menus : {true, false})
+    for (const auto& entry : bank.entries())
+      if ((entry.recipe.group == SoundGroups::kUI) == menus)
+        for (const auto& clip : entry.clips) audio.prepareLater(clip);
+}
+
 }  // namespace
 
-const char* SoundTemplate::folder() { return CRUNCHPUP_CONTENT_DIR "/sound"; }
+std::string SoundTemplate::folder() { return contentFile("sound"); }
 
 engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
   engine::AudioSystem& audio = engine::AudioSystem::of(world);
@@ -29,6 +41,9 @@ engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
 
 engine::Prefab SoundTemplate::prefab(engine::World& world) {
   auto* rendered = world.tryService<RenderedSounds>();
-  if (!rendered) rendered = &world.addService<RenderedSounds>(RenderedSounds{synth::SoundBank::load(folder())});
+  if (!rendered) {
+    rendered = &world.addService<RenderedSounds>(RenderedSounds{synth::SoundBank::load(folder())});
+    prepareInTurn(world, *rendered->bank);
+  }
   return soundBankTemplate(rendered->bank, &mixer(world));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Prefab.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ class World;
 // source node routed into the mixer "Game".
 struct SoundTemplate {
   // The folder the recipes are read from.
-  static const char* folder();
+  static std::string folder();
   // The prefab to give Sounds::audioSourceManagerTemplate. The first call in a world renders
   // the recipes (throwing synth::RecipeError when one is wrong) and makes the mixer.
   static engine::Prefab prefab(engine::World& world);
