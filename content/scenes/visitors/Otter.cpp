@@ -1,7 +1,6 @@
 #include "content/scenes/visitors/Otter.h"
 
-#include <string>
-
+#include "content/ContentDirectory.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-
 // Right of the mat, clear of the dog's head and the seal.
 constexpr engine::Vec3 kOtterPlace{6.6f, -1.9f, 0};
 constexpr int kOtterOrder = 20;
@@ -36,9 +33,9 @@ constexpr float kGaugeMax = 100;
 
 engine::AnimationController& animate(engine::World& world, engine::Node& node, const char* graph, const char* puppet) {
   auto& controller = node.addComponent<engine::AnimationController>(
-      engine::AnimationSystem::of(world).graphs().load(contentPath(graph)));
+      engine::AnimationSystem::of(world).graphs().load(contentFile(graph)));
   auto& sprite = node.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(puppet)));
+  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentFile(puppet)));
   return controller;
 }
 
