@@ -13,36 +13,37 @@ namespace {
 
 // One line of the record: its label on the left, its value on the right.
 void recordLine(engine::Node& card, const char* name, const char* labelKey, UIText_Progress::Property property, float y) {
-  engine::Node& line = element(card, name, {0, 1}, {1, 1}, {0, y}, {-120, 64}, {0.5f, 1});
+  engine::Node& line = element(card, name, {0, 1}, {1, 1}, {0, y}, {-120, 60}, {0.5f, 1});
   engine::Node& caption = element(line, "Label", {0, 0}, {0.6f, 1});
-  localizedLabel(caption, labelKey, 44, Palette::kText, engine::ui::TextAnchor::MiddleLeft);
+  localizedLabel(caption, labelKey, 40, Palette::kText, engine::ui::TextAnchor::MiddleLeft);
   engine::Node& value = element(line, "Value", {0.6f, 0}, {1, 1});
-  label(value, 48, Palette::kText, engine::ui::TextAnchor::MiddleRight);
+  label(value, 44, Palette::kText, engine::ui::TextAnchor::MiddleRight);
   value.addComponent<UIText_Progress>().property = property;
 }
 
 }  // namespace
 
 void buildScorePart(engine::World&, engine::Node& canvas) {
-  engine::Node& card = element(canvas, "ScoreCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 760});
-  panel(card, Palette::kCream, 60, 0.97f);
-  engine::Node& heading = element(card, "ThisSession", {0, 1}, {1, 1}, {0, -36}, {-80, 80}, {0.5f, 1});
-  localizedLabel(heading, "score_this_session", 52, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
+  engine::Node& card = element(canvas, "ScoreCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {980, 640});
+  panel(card, Palette::kCream, 56);
+  engine::Node& heading = element(card, "ThisSession", {0, 1}, {1, 1}, {0, -28}, {-80, 64}, {0.5f, 1});
+  localizedLabel(heading, "score_this_session", 44, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
                  UILocalizedFont::Style::Title);
 
   // The count in big digits, kept centred as it gains digits.
-  engine::Node& countRow = element(card, "SessionCount", {0, 1}, {1, 1}, {0, -120}, {-80, 190}, {0.5f, 1});
+  // Centred on its row: the offset places the digits by the row's centre.
+  engine::Node& countRow = element(card, "SessionCount", {0, 1}, {1, 1}, {0, -171}, {-80, 150});
   engine::Node& count = fill(countRow, "Count");
-  label(count, 170, Palette::kText);
+  label(count, 128, Palette::kText);
   count.addComponent<UIText_CurrentScore>();
   count.addComponent<UIGameScoreOffset>();
 
-  engine::Node& rule = element(card, "Rule", {0, 1}, {1, 1}, {0, -330}, {-160, 6}, {0.5f, 1});
+  engine::Node& rule = element(card, "Rule", {0, 1}, {1, 1}, {0, -262}, {-160, 6}, {0.5f, 1});
   panel(rule, 0xE2C9A2, 3);
-  recordLine(card, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -360);
-  recordLine(card, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -450);
-  recordLine(card, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -540);
-  recordLine(card, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -630);
+  recordLine(card, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -284);
+  recordLine(card, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
+  recordLine(card, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
+  recordLine(card, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {

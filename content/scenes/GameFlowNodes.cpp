@@ -69,7 +69,7 @@ engine::Node& cover(engine::World& world, engine::Node& parent) {
 
 // The end film's node: its player and what acts at its frames. Its picture fills the screen
 // above the cover until the score part, which begins at frame 1013.
-engine::Node& endFilm(engine::World& world, engine::Node& parent, engine::Node& score) {
+engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   engine::Node& film = world.createNode("game_last_movie", &parent);
   auto& player = film.addComponent<engine::VideoPlayer>();
   player.film = endFilmStandIn();
@@ -84,14 +84,21 @@ engine::Node& endFilm(engine::World& world, engine::Node& parent, engine::Node& 
   controller.videoObject = &film;
   controller.videoCanvas = &canvas;
   film.addComponent<DisableVideoCanvasAtFrame>();
-  film.addComponent<SwitchSceneAtVideoFrame>();
-  film.addComponent<TargetScene>().targetScene = &score;
   buildHoldToSkip(world, canvas, film);
   film.setActive(false);  // EndVideo shows it when the ending starts
   return film;
 }
 
 void marks(engine::Node& node, GameScene scene) { node.addComponent<SetGameSceneOnEnable>().scene = scene; }
+
+// The move to the score part at the film's frame, from a part the film plays over (the play on
+// the way from the otter, the video part when resumed). Once the score part shows, neither
+// part is active, so nothing asks for the score part again after it has moved on.
+void toScorePartAtItsFrame(engine::World& world, engine::Node& part, engine::Node& score) {
+  engine::Node& node = world.createNode("ToScorePart", &part);
+  node.addComponent<SwitchSceneAtVideoFrame>();
+  node.addComponent<TargetScene>().targetScene = &score;
+}
 
 }  // namespace
 
@@ -110,7 +117,9 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   marks(unlock, GameScene::EndUnlock);
 
   engine::Node& fade = cover(world, video);
-  engine::Node& film = endFilm(world, parent, score);
+  engine::Node& film = endFilm(world, parent);
+  toScorePartAtItsFrame(world, play, score);
+  toScorePartAtItsFrame(world, video, score);
 
   buildScorePart(world, screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder));
   score.addComponent<SwitchSceneAfterMusicStopped>();

@@ -21,8 +21,8 @@ inline constexpr int kScoreOrder = 30;
 //                 which moves on to the unlock part once the film has stood still) and
 //                 "UnlockScene" (EndUnlock; asks for the end screen);
 //   "game_last_movie" (the end film, outside the game-scene nodes so it plays over the stage
-//                 on the way from play; at frame 1013 it hides its picture and moves on to
-//                 the score part);
+//                 on the way from play; at frame 1013 it hides its picture, and the play and
+//                 video parts each move on to the score part from there, "ToScorePart");
 //   "ResumeScene" (re-enters the part a stored session stopped at);
 //   "EndVideo"    (starts the end film and stops the melt counter).
 // Call it once the melt counter's node "game_melt" exists in the scene, which EndVideo stops.

@@ -41,7 +41,7 @@ void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::No
   engine::Node& card = element(screen, "UnlockCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 640});
   panel(card, Palette::kCream, 60, 0.96f);
   engine::Node& title = element(card, "UnlockTitle", {0, 1}, {1, 1}, {0, -40}, {-80, 110}, {0.5f, 1});
-  localizedLabel(title, "unlock_title", 60, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
+  localizedLabel(title, "unlock_title", 52, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
                  UILocalizedFont::Style::Title);
   engine::Node& badge = element(card, "UnlockPicture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {260, 260});
   panel(badge, unlocked.colour, 130);

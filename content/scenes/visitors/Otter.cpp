@@ -23,7 +23,7 @@
 namespace {
 
 // Right of the mat, clear of the dog's head and the seal.
-constexpr engine::Vec3 kOtterPlace{6.6f, -1.9f, 0};
+constexpr engine::Vec3 kOtterPlace{5.8f, -1.9f, 0};
 constexpr int kOtterOrder = 20;
 // Over the whole picture, under the screens.
 constexpr int kCloseupOrder = 500;
@@ -45,8 +45,8 @@ void buildGauge(engine::World& world, engine::Node& otter) {
   engine::ui::RectTransform::require(canvasNode);
   canvasNode.addComponent<engine::ui::Canvas>().sortOrder = 5;
 
-  engine::Node& gauge = screens::element(canvasNode, "UIOtterGauge", {1, 0.5f}, {1, 0.5f}, {-screens::kMargin - 20, -40},
-                                         {90, 520}, {1, 0.5f});
+  engine::Node& gauge = screens::element(canvasNode, "UIOtterGauge", {1, 0.5f}, {1, 0.5f}, {-screens::kMargin - 20, -70},
+                                         {80, 420}, {1, 0.5f});
   gauge.addComponent<engine::ui::CanvasGroup>().alpha = 0;
   screens::panel(gauge, screens::Palette::kText, 45);
   engine::Node& well = screens::fill(gauge, "Well", 12);
