@@ -112,7 +112,8 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   engine::Node& score = gameSceneNode(world, root, "ScoreScene");
   engine::Node& unlock = gameSceneNode(world, root, "UnlockScene");
   switcher.targetScene = &play;
-  marks(video, GameScene::EndVideo);
+  // The video part marks nothing: the otter's last pull has marked EndVideo already, and a
+  // session resumed at its score part must not fall back to the film's start.
   marks(score, GameScene::EndScore);
   marks(unlock, GameScene::EndUnlock);
 

@@ -14,10 +14,10 @@ inline constexpr int kScoreOrder = 30;
 
 // The game scene's flow through a session, under `parent`:
 //   "GameScenes"  (GameScenes, GameSceneSwitcher) with the game-scene nodes, one active at a
-//                 time, each marking the session's GameScene when shown: "PlayScene" (the
-//                 switcher's first target; the caller puts the stage under it, so it stops
-//                 once the ending moves on), "VideoScene" (EndVideo; the cover "EndCover" a
-//                 resumed ending starts behind), "ScoreScene" (EndScore; the film's score part,
+//                 time, the ending's parts each marking the session's GameScene when shown:
+//                 "PlayScene" (the switcher's first target; the caller puts the stage under
+//                 it, so it stops once the ending moves on), "VideoScene" (the cover
+//                 "EndCover" a resumed film starts behind), "ScoreScene" (EndScore; the film's score part,
 //                 which moves on to the unlock part once the film has stood still) and
 //                 "UnlockScene" (EndUnlock; asks for the end screen);
 //   "game_last_movie" (the end film, outside the game-scene nodes so it plays over the stage
