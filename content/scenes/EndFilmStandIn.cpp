@@ -8,7 +8,7 @@ namespace {
 constexpr std::int64_t kScorePartFrame = 1013;
 // The score part's own few seconds before the film stands still.
 constexpr std::int64_t kFrames = kScorePartFrame + 90;
-constexpr int kWidth = 320, kHeight = 180;
+constexpr int kWidth = 160, kHeight = 90;
 }  // namespace
 
 std::shared_ptr<const engine::Film> endFilmStandIn() {

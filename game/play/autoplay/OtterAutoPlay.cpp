@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/records/GameSession.h"
 
@@ -20,10 +21,17 @@ bool isIn(std::string_view state, const auto& names) {
 
 }  // namespace
 
+// Looked up once per game scene: a search by name walks the scene.
 engine::AnimationController* OtterAutoPlay::otter(engine::World& world) {
   if (!otter_) {
     engine::Node* node = world.find("game_otter");
     otter_ = node ? node->getComponent<engine::AnimationController>() : nullptr;
+    closeup_ = nullptr;
+    if (const engine::Scene* scene = node ? node->scene() : nullptr)
+      scene->forEachNode([this](engine::Node* n) {
+        if (n->name() == "game_otter_closeup") closeup_ = n;
+        return !closeup_;
+      });
   }
   return otter_.get();
 }
@@ -35,9 +43,9 @@ OtterAutoPlay::Move OtterAutoPlay::decide(engine::World& world, float dt) {
     case GameScene::EndVideo: return Move::Hold;
     default: return Move::Release;
   }
-  if (world.find("game_otter_closeup")) return Move::Tap;
   engine::AnimationController* controller = otter(world);
   if (!controller) return Move::None;
+  if (const engine::Node* closeup = closeup_.get(); closeup && closeup->activeInHierarchy()) return Move::Tap;
   const std::string_view state = controller->currentStateName();
   if (state != lastState_) {
     lastState_ = state;

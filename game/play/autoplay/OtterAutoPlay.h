@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class OtterAutoPlay {
   engine::AnimationController* otter(engine::World& world);
 
   engine::Ref<engine::AnimationController> otter_;
+  engine::Ref<engine::Node> closeup_;  // found with the otter, in its scene, shown or not
   std::string_view lastState_;
   float inState_ = 0;
   bool lettingGo_ = false;  // released at full stretch, until the otter is back at rest
