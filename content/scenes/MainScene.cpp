@@ -19,6 +19,7 @@
 #include "game/play/hukkin_02.h"
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/play/voice_halfSitup.h"
+#include "game/services/ScoreAnalytics.h"
 #include "game/visitors/ashika_add1_controller.h"
 #include "game/visitors/ashika_controller.h"
 #include "game/visitors/bear_controller.h"
@@ -287,6 +288,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
   // The stage is the play part of the session: it stops once the ending moves past the film.
   all.setParent(&buildGameFlowNodes(world, b.node("GameFlow", nullptr)));
+
+  // The session's count to analytics, band by band, from the scene's first frame.
+  b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();
 
   auto& manager = b.node("GameplayManager", nullptr).addComponent<GameplayManager>();
   manager.melt = &meltNode;

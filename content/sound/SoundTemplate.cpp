@@ -2,6 +2,7 @@
 #include "content/ContentDirectory.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
@@ -35,7 +36,17 @@ engine::AudioMixer& SoundTemplate::mixer(engine::World& world) {
   engine::AudioSystem& audio = engine::AudioSystem::of(world);
   if (engine::AudioMixer* existing = audio.findMixer(SoundGroups::kMixer)) return *existing;
   engine::AudioMixer& made = audio.createMixer(std::string(SoundGroups::kMixer));
-  for (std::string_view group : SoundGroups::kAll) made.createGroup(std::string(group));
+  engine::AudioMixerGroup& stage = made.createGroup(std::string(SoundGroups::kStage));
+  engine::AudioMixerGroup& room = made.createGroup(std::string(SoundGroups::kWorld), &stage);
+  made.createGroup(std::string(SoundGroups::kUI));
+  engine::AudioMixerGroup& film = made.createGroup(std::string(SoundGroups::kFilm));
+  for (auto [name, db] : {std::pair{SoundSnapshots::kPaused, SoundSnapshots::kPausedDb}, std::pair{SoundSnapshots::kPlaying, 0.0f}}) {
+    engine::AudioMixerSnapshot& snapshot = made.createSnapshot(std::string(name));
+    snapshot.setVolumeDb(room, db);
+    snapshot.setVolumeDb(film, db);
+  }
+  made.createSnapshot(std::string(SoundSnapshots::kVideo)).setVolumeDb(stage, SoundSnapshots::kSilentDb);
+  made.createSnapshot(std::string(SoundSnapshots::kWorld)).setVolumeDb(stage, 0);
   return made;
 }
 
