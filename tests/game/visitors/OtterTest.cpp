@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +13,13 @@
 
 #include "content/scenes/MainSceneWorld.h"
 #include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/Sounds.h"
+#include "game/services/Achievements.h"
+#include "game/services/IAchievementsBackend.h"
 #include "game/play/hukkin.h"
 #include "game/records/GameSession.h"
 #include "game/visitors/otter/game_otter_closeup_controller.h"
@@ -25,6 +32,22 @@ namespace {
 using engine::Node;
 
 constexpr float kFrameTime = 1.0f / 60;
+
+// An achievements service that is always ready and remembers what it was asked to unlock.
+class RecordingAchievements : public IAchievementsBackend {
+ public:
+  std::vector<std::string> unlocked;
+  bool initialized() const override { return true; }
+  bool enabled() const override { return true; }
+  void Init() override {}
+  void UnlockAchievement(std::string_view id) override { unlocked.emplace_back(id); }
+  void ClearAchievement(std::string_view) override {}
+  bool IsAchievementUnlocked(std::string_view) const override { return false; }
+  std::int32_t GetStat(std::string_view) const override { return 0; }
+  void SetStat(std::string_view, std::int32_t) override {}
+  void SetStat(std::string_view, float) override {}
+  void ClearAll() override {}
+};
 
 std::filesystem::path scratchTrace() {
   static int next = 0;
@@ -40,6 +63,10 @@ struct OtterWorld : scene_test::MainSceneWorld {
     flags->isPaused = false;
     GameSession::otterState(phase);
     otterNode = named("game_otter");
+    engine::Node& services = world.createNode("Achievements", nullptr, scene);
+    services.setActive(false);
+    services.addComponent<Achievements>().backend = &achievements;
+    services.setActive(true);
     world.trace().open(tracePath.string());
   }
   ~OtterWorld() {
@@ -95,6 +122,7 @@ struct OtterWorld : scene_test::MainSceneWorld {
     return clips;
   }
 
+  RecordingAchievements achievements;
   std::filesystem::path tracePath = scratchTrace();
   Node* otterNode = nullptr;
 };
@@ -178,6 +206,26 @@ TEST(OtterSlaps, TheCountReachingThreeHundredStartsThePullFromTheSlapPose) {
     w.frame();
     EXPECT_EQ(w.otterState(), c.grab);
     EXPECT_TRUE(w.runUntil([&] { return w.otterState() == "game_otter_06_00"; }));
+  }
+}
+
+// A quick slap phase (time in the slap states) earns "otter_horny" when the count reaches 300.
+TEST(OtterSlaps, AQuickSlapPhaseEarnsItsAchievementAtThreeHundred) {
+  struct Case {
+    float slapTime;  // before the frame that reaches 300
+    bool earned;
+  };
+  for (const Case& c : {Case{13.9f, true}, Case{14.1f, false}}) {
+    SCOPED_TRACE(c.slapTime);
+    OtterWorld w(299);
+    ASSERT_TRUE(w.runUntil([&] { return w.otterState() == "game_otter_03_00"; }));
+    w.rules().slapCount += 1;
+    w.frame();  // the schedule counts 300
+    w.rules().timer_slap = c.slapTime;
+    w.frame();
+    ASSERT_EQ(GameSession::otterState(), OtterState::Pull);
+    const auto& ids = w.achievements.unlocked;
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), "otter_horny") != ids.end(), c.earned);
   }
 }
 
@@ -356,6 +404,58 @@ TEST(OtterPullSounds, NoTicksWithoutAStrongPull) {
   w.frame();
   w.frame();
   for (const std::string& clip : w.takeOneShots()) EXPECT_NE(clip.rfind("score_", 0), 0u) << clip;
+}
+
+// The pull's loops: the hum follows the gauge within its range, the whine the tension, and
+// the whine climbs with the overdrive.
+TEST(OtterPullSounds, TheLoopsFollowTheGaugeAndTheTension) {
+  PullWorld w;
+  w.hold(true);
+  w.otter().play("game_otter_07", 0, 0.5f);
+  w.frame();
+  w.world.time().timeScale = 0;
+  w.gauge().springState = {102.5f, 102.5f, 0, 102.5f, 0};  // a quarter of the way into overdrive
+  w.frames(3);
+  const engine::AudioSource& whine = Sounds::Get(SoundEvent::otter_pull_loop_tension);
+  EXPECT_TRUE(whine.isPlaying());
+  EXPECT_NEAR(whine.pitch, 0.2f + 0.8f * 0.5f + 2 * 0.25f, 1e-4f);
+  EXPECT_NEAR(whine.volume, 0.5f, 1e-4f);
+  const engine::AudioSource& hum = Sounds::Get(SoundEvent::otter_pull_loop);
+  EXPECT_TRUE(hum.isPlaying());
+  EXPECT_FLOAT_EQ(hum.pitch, 1.3f);
+
+  w.world.time().timeScale = 1;  // let go: the tension runs out and the otter sinks back
+  w.hold(false);
+  ASSERT_TRUE(w.runUntil([&] { return w.otterState() != "game_otter_07"; }, 2));
+  w.world.time().timeScale = 0;
+  w.gauge().springState = {0, 0, 0, 0, 0};  // the gauge at its minimum
+  w.frames(3);
+  EXPECT_FALSE(hum.isPlaying());
+  EXPECT_FALSE(whine.isPlaying());
+}
+
+// The gauge on the play screen shows only while the otter is pulled, pops up with its sound
+// once as a pull begins, and fills to the gauge's value over its maximum.
+TEST(OtterGaugeWidget, ShowsWhilePulledAndPopsUpOnce) {
+  OtterWorld w(299);
+  const Node& widget = *w.named("UIOtterGauge");
+  const auto& group = *widget.getComponent<engine::ui::CanvasGroup>();
+  ASSERT_TRUE(w.runUntil([&] { return w.otterState() == "game_otter_03_00"; }));
+  EXPECT_FLOAT_EQ(group.alpha, 0) << "hidden in the slap phase";
+  w.takeOneShots();
+  w.rules().slapCount += 1;
+  ASSERT_TRUE(w.runUntil([&] { return w.otterState() == "game_otter_06_00"; }, 2));
+  w.frame();
+  EXPECT_FLOAT_EQ(group.alpha, 1);
+  w.hold(true);
+  ASSERT_TRUE(w.runUntil([&] { return w.otterState() == "game_otter_07"; }, 1));
+  w.frames(90);  // past half the tension the gauge rises
+  int pops = 0;
+  for (const std::string& clip : w.takeOneShots()) pops += clip == "otter_show_gauge";
+  EXPECT_EQ(pops, 1) << "moving on from stuck to the tug is the same pull";
+  const auto& fill = *w.named("Fill")->getComponent<engine::ui::RectTransform>();
+  EXPECT_NEAR(fill.anchorMax.y, w.gauge().value() / w.gauge().max, 1e-4f);
+  EXPECT_GT(fill.anchorMax.y, 0);
 }
 
 }  // namespace
