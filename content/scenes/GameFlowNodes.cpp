@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/flow/BlockMenuWhileActive.h"
 #include "game/flow/DisableVideoCanvasAtFrame.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameSceneSwitcher.h"
@@ -74,6 +75,8 @@ engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   auto& player = film.addComponent<engine::VideoPlayer>();
   player.film = endFilmStandIn();
   film.addComponent<VideoPlayingWhileEnabled>();
+  // From the film to the reload the menu stays away, so no restart can drop the finish.
+  film.addComponent<BlockMenuWhileActive>();
 
   engine::Node& canvas = screenCanvas(world, film, "game_last_movie_canvas", flow_nodes::kFilmOrder);
   auto& picture = canvas.addComponent<engine::ui::RawImage>();
