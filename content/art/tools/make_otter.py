@@ -70,7 +70,7 @@ def stage_otter():
     o = Puppet()
     o.part("rig", 0, path(ellipse((0, 0), 0.01, 0.01)), {"color": "#00000000"}, pivot=(0, 0))
     o.part("hole", 0.1, path(ellipse((0, 0.05), 1.2, 0.28)), {"color": "#5A4636"}, parent="rig")
-    o.part("body", 1, path(ellipse((0, 0.95), 0.72, 0.98)), grad(FUR, FUR_DARK, 1.9, 0), parent="rig", pivot=(0, 0.1))
+    o.part("body", 1, path(ellipse((0, 0.95), 0.72, 0.98)), grad(FUR, FUR_DARK, 1.9, 0), parent="rig", pivot=(0, -0.03))
     o.part("tail", 0.9, path("M 0.45 0.35 C 1.3 0.2 1.6 0.7 1.35 1.05 C 1.2 0.8 0.9 0.6 0.5 0.7 Z"),
            {"color": FUR_DARK}, parent="body")
     o.part("belly", 1.1, path(ellipse((0, 0.85), 0.46, 0.7)), {"color": CREAM}, parent="body")
@@ -99,7 +99,7 @@ def stage_otter():
     o.part("sparkles", 2.5, path(union(star((-0.9, 2.6), 0.22), star((0.95, 2.9), 0.18), star((0.2, 3.3), 0.15))),
            {"color": "#FFE27A"}, parent="rig")
     # The rim of the hole in front of a stuck otter.
-    o.part("hole_front", 3, path("M -1.2 0.05 C -1.0 -0.3 1.0 -0.3 1.2 0.05 C 0.8 -0.1 -0.8 -0.1 -1.2 0.05 Z"),
+    o.part("hole_front", 3, path("M -1.3 0.05 C -1.25 -0.5 1.25 -0.5 1.3 0.05 C 0.8 -0.08 -0.8 -0.08 -1.3 0.05 Z"),
            {"color": "#7A604A"}, parent="rig")
 
     shown = dict(HIDDEN)
@@ -117,15 +117,15 @@ def stage_otter():
     o.pose("reel_l", **dict(shown, slap_mark_r={"visible": True}, hole={"visible": False}), head={"rotate": 8})
     o.pose("reel_r", **dict(shown, slap_mark_l={"visible": True}, hole={"visible": False}), head={"rotate": -8})
     stuck = dict(shown, hole_front={"visible": True})
-    o.pose("sunk", **stuck, body={"translate": [0, -0.9]}, paw_l={"rotate": -60}, paw_r={"rotate": 60})
-    o.pose("stuck", **stuck, body={"translate": [0, -0.7]}, paw_l={"rotate": -150}, paw_r={"rotate": 150})
+    o.pose("sunk", **stuck, body={"translate": [0, -0.5]}, paw_l={"rotate": -60}, paw_r={"rotate": 60})
+    o.pose("stuck", **stuck, body={"translate": [0, -0.35]}, paw_l={"rotate": -150}, paw_r={"rotate": 150})
     strain = dict(stuck, eyes_open={"visible": False}, eyes_shut={"visible": True})
-    o.pose("stretched", **strain, body={"translate": [0, -0.55], "scale": [0.82, 1.45]},
+    o.pose("stretched", **strain, body={"translate": [0, -0.3], "scale": [0.82, 1.45]},
            paw_l={"rotate": -165}, paw_r={"rotate": 165})
-    o.pose("boil", **dict(strain, steam={"visible": True}), body={"translate": [0, -0.5], "scale": [0.8, 1.5],
+    o.pose("boil", **dict(strain, steam={"visible": True}), body={"translate": [0, -0.3], "scale": [0.8, 1.5],
                                                                   "tint": "#FF9A8A"},
            paw_l={"rotate": -170}, paw_r={"rotate": 170})
-    o.pose("boil_shake", **dict(strain, steam={"visible": True}), body={"translate": [0.05, -0.48], "scale": [0.79, 1.52],
+    o.pose("boil_shake", **dict(strain, steam={"visible": True}), body={"translate": [0.05, -0.3], "scale": [0.79, 1.52],
                                                                         "tint": "#FF8A7A"},
            paw_l={"rotate": -172}, paw_r={"rotate": 168})
     o.pose("popped", **dict(shown, sparkles={"visible": True}), rig={"translate": [0, 3.2]}, body={"rotate": 25})
