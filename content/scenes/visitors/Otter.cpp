@@ -12,7 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/visitors/game_200_movie_controller.h"
-#include "game/visitors/otter/UIOtterGauge.h"
+#include "game/ui/UINoise.h"
+#include "game/ui/UIOtterGauge.h"
 #include "game/visitors/otter/game_otter_closeup_controller.h"
 #include "game/visitors/otter/otter_gauge.h"
 #include "game/visitors/otter/otter_pull_sound_count.h"
@@ -48,8 +49,15 @@ void buildGauge(engine::World& world, engine::Node& otter) {
   engine::Node& gauge = screens::element(canvasNode, "UIOtterGauge", {1, 0.5f}, {1, 0.5f}, {-screens::kMargin - 20, -70},
                                          {80, 420}, {1, 0.5f});
   gauge.addComponent<engine::ui::CanvasGroup>().alpha = 0;
-  screens::panel(gauge, screens::Palette::kText, 45);
-  engine::Node& well = screens::fill(gauge, "Well", 12);
+  // The gauge trembles inside its place as the overdrive grows.
+  engine::Node& shake = screens::fill(gauge, "Shake");
+  auto& noise = shake.addComponent<UINoise>();
+  noise.rotationAmplitude = 6;
+  noise.translationAmplitude = 8;
+  noise.frequency = 12;
+  noise.fade = 0;
+  screens::panel(shake, screens::Palette::kText, 45);
+  engine::Node& well = screens::fill(shake, "Well", 12);
   screens::panel(well, screens::Palette::kCream, 33);
   engine::Node& fill = screens::element(well, "Fill", {0, 0}, {1, 0});
   screens::panel(fill, 0x3FA7B5, 33);
@@ -60,7 +68,7 @@ void buildGauge(engine::World& world, engine::Node& otter) {
   auto& widget = gauge.addComponent<UIOtterGauge>();
   widget.fill = &fill;
   widget.otter = &otter;
-  widget.shake = &gauge;
+  widget.shake = &shake;
 }
 
 }  // namespace

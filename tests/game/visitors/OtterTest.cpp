@@ -20,6 +20,7 @@
 #include "game/audio/Sounds.h"
 #include "game/services/Achievements.h"
 #include "game/services/IAchievementsBackend.h"
+#include "game/ui/UINoise.h"
 #include "game/play/hukkin.h"
 #include "game/records/GameSession.h"
 #include "game/visitors/otter/game_otter_closeup_controller.h"
@@ -456,6 +457,22 @@ TEST(OtterGaugeWidget, ShowsWhilePulledAndPopsUpOnce) {
   const auto& fill = *w.named("Fill")->getComponent<engine::ui::RectTransform>();
   EXPECT_NEAR(fill.anchorMax.y, w.gauge().value() / w.gauge().max, 1e-4f);
   EXPECT_GT(fill.anchorMax.y, 0);
+}
+
+// The gauge trembles with the overdrive, fully from a fifth of it on.
+TEST(OtterGaugeWidget, TremblesWithTheOverdrive) {
+  struct Case {
+    float value;
+    float fade;
+  };
+  for (const Case& c : {Case{100, 0}, Case{101, 0.5f}, Case{102, 1}, Case{108, 1}}) {
+    SCOPED_TRACE(c.value);
+    PullWorld w;
+    w.world.time().timeScale = 0;
+    w.gauge().springState = {c.value, c.value, 0, c.value, 0};
+    w.frames(3);
+    EXPECT_NEAR(w.named("Shake")->getComponent<UINoise>()->fade, c.fade, 1e-4f);
+  }
 }
 
 }  // namespace

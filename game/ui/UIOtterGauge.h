@@ -11,7 +11,7 @@ class UIOtterGauge : public engine::Component {
  public:
   engine::Ref<engine::Node> fill;   // the rectangle that fills the gauge
   engine::Ref<engine::Node> otter;  // carries the otter's controller, gauge and rules
-  // Carries the shaking effect; the gauge shakes with the overdrive once that effect exists.
+  // Carries the jitter (UINoise) that grows with the overdrive.
   engine::Ref<engine::Node> shake;
   bool prevPullState = false;
 
