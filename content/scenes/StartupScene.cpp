@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/FontList.h"
 #include "engine/ui/UiSystem.h"
+#include "game/display/ScreenManager.h"
 #include "game/flow/GameSessionTimer.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/TimeScaleManager.h"
@@ -50,6 +51,7 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
   records.addComponent<GameUIStateShared>();
 
   world.createNode("GamePlatform", nullptr, &scene).addComponent<GamePlatform>();
+  world.createNode("ScreenManager", nullptr, &scene).addComponent<ScreenManager>();
   world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
   world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
   world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();
