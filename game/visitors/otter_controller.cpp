@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "game/play/InputManager.h"
 #include "game/play/PlayAchievements.h"
@@ -155,11 +156,14 @@ void otter_controller::strongUnlock(engine::AnimationController& otter, bool pre
                         GameSession::currentScore() >= kStrongPullAnywayCount;
     if (!earned || pressed) return;
     strongUnlocked = true;
+    engine::PlatformLog::info("otter: strong pull unlocked");
   }
   otter.setTrigger("go_06_00_2");
 }
 
 void otter_controller::phaseChanged(bool leftPull, bool enteredPull) {
+  // Rare and telling: the trace shows when the pull began (or was left).
+  engine::PlatformLog::info(enteredPull ? "otter: pull phase" : "otter: slap phase");
   if (leftPull) {
     tension = 0;
     isPullingStrongly = false;
