@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "content/scenes/EndFilmPicture.h"
 #include "content/scenes/EndFilmStandIn.h"
 #include "content/scenes/EndScorePart.h"
 #include "engine/core/Node.h"
@@ -16,6 +15,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/BlockMenuWhileActive.h"
 #include "game/flow/DisableVideoCanvasAtFrame.h"
+#include "game/flow/EndFilmPicture.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameSceneSwitcher.h"
 #include "game/flow/GameScenes.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/EndFilmPicture.h"
+#include "game/flow/EndFilmPicture.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RawImage.h"
