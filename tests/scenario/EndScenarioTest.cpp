@@ -116,3 +116,24 @@ TEST_F(EndScenarioTest, AnEndingCutShortByAQuitDuringThePauseMenuResumesInTheFil
   EXPECT_TRUE(filmPlayed("resumed.jsonl"));
   EXPECT_EQ(stored("GameSession").at("currentScore"), 1234) << "the count stands still through the ending";
 }
+
+// A finish past the last visitor to unlock shows no unlock screen: the game reloads, and the
+// fold keeps the better of each best.
+TEST_F(EndScenarioTest, AFinishPastTheLastUnlockReloadsAndFoldsTheBests) {
+  nlohmann::json near = session(199, 0, 0);
+  near["currentTime"] = 100.0;
+  storeSession(near, {{"numOfFinish", 5}, {"bestSessionScore", 1000000}, {"bestSessionTime", 400.0},
+                      {"totalScore", 9000000}, {"totalTime", 2000.0}, {"hotokeFound", false}});
+  ASSERT_EQ(run("until screen Restarting within 300\nuntil screen Title within 30\nquit\n", "sixth.jsonl", {"--autoplay"}), 0)
+      << errors();
+  const std::vector<std::string> shown = screens("sixth.jsonl");
+  EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](const std::string& s) { return s.rfind("Unlock_", 0) == 0; }));
+  EXPECT_TRUE(filmPlayed("sixth.jsonl"));
+  const nlohmann::json progress = stored("Progress");
+  EXPECT_EQ(progress.at("numOfFinish"), 6);
+  EXPECT_EQ(progress.at("bestSessionScore"), 1000000) << "a better best stays";
+  const double time = progress.at("bestSessionTime").get<double>();
+  EXPECT_GT(time, 100);
+  EXPECT_LT(time, 400) << "a quicker finish is the new best time";
+  EXPECT_GT(progress.at("totalScore").get<std::int64_t>(), 9000000 + 300);
+}
