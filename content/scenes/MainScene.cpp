@@ -10,6 +10,7 @@
 #include "content/scenes/visitors/GirlBearAndSheep.h"
 #include "content/scenes/visitors/Monkeys.h"
 #include "content/scenes/visitors/NewDogsAndBuddha.h"
+#include "content/scenes/visitors/Otter.h"
 #include "content/scenes/visitors/Seal.h"
 #include "content/scenes/visitors/Turtle.h"
 #include "content/scenes/visitors/VisitorPlaces.h"
@@ -41,8 +42,6 @@
 #include "game/visitors/monkey_new_enter_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/newdogs_controller.h"
-#include "game/visitors/otter_controller.h"
-#include "game/visitors/otter_pull_score.h"
 
 namespace {
 
@@ -58,14 +57,6 @@ const PlaceholderGraph kElephant{"elephant",
                                  {},
                                  {"exit"}};
 const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kOtter{"otter",
-                              {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
-                               "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
-                               "game_otter_06_00_2", "game_otter_07", "game_otter_07_end_boil", "game_otter_09",
-                               "game_otter_10", "game_otter_12"},
-                              {},
-                              {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
-                               "go_12"}};
 const PlaceholderGraph kMouse{"mouse",
                               {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
                                "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
@@ -189,9 +180,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
-  auto& otterAnim = b.animate(otterNode, kOtter);
-  otterNode.addComponent<otter_controller>();
-  otterNode.addComponent<otter_pull_score>();
+  auto& otterAnim = buildOtter(world, otterNode);
 
   Node& buddha = b.node("game_hotoke", &all);
   auto& buddhaAnim = animateVisitor(world, buddha, visitor_places::kBuddha);
@@ -206,8 +195,6 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.game_100_movie = &film100;
   film100Watcher.hitsuji_B = &sheepBNode;
   film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
-  // The otter close-up is still to come; without it the film's end starts automatic mode
-  // itself.
   Node& film200 = b.node("game_200_movie", nullptr, false);
   auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
   film200Watcher.game_200_movie = &film200;
@@ -250,6 +237,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   monkeyEnter.meltCount = &meltNode;
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
+  buildOtterCloseup(world, nullptr, dog, film200Watcher, sheepBNode.getComponent<AnimationController>());
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;
@@ -277,7 +265,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   schedule.all = &all;
 
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
-  buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+  // The stage is the play part of the session: it stops once the ending moves past the film.
+  all.setParent(&buildGameFlowNodes(world, b.node("GameFlow", nullptr)));
 
   // The session's count to analytics, band by band, from the scene's first frame.
   b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();

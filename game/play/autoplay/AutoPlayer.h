@@ -5,6 +5,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
 #include "game/play/autoplay/ButtonEpisodes.h"
+#include "game/play/autoplay/OtterAutoPlay.h"
 #include "game/play/autoplay/VisitorCues.h"
 
 namespace engine {
@@ -54,4 +55,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
   ButtonEpisodes episodes_;
+  OtterAutoPlay otter_;  // the otter and the end of the session come first
 };

@@ -33,7 +33,7 @@ struct VisitorWorld : scene_test::MainSceneWorld {
     dog = named("game_igaguri");
   }
   explicit VisitorWorld(Session s)
-      : scene_test::MainSceneWorld(s.count, {}, /*renewSounds=*/true, [s] {
+      : scene_test::MainSceneWorld(s.count, {}, /*renewSounds=*/true, GameScene::Game, [s] {
           GameSession::NumFlowers(s.flowers);
           GameSession::TotalFlowerCount(s.flowers);
           GameSession::TotalBuddhaAppearances(s.buddhaAppearances);
