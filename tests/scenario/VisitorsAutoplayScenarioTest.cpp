@@ -25,7 +25,7 @@ TEST_F(VisitorsAutoplay, AFreshSessionToAutomaticModeShowsEveryVisitorsEpisode) 
   for (const char* s : {"game_girl:game_girl_02", "game_girl:game_girl_add2_bear", "game_girl:game_girl_add2_hotoke_do",
                         "game_girl:game_girl_02_auto", "game_girl:game_girl_02_bark", "game_bear_01:game_bear_03", "game_bear_01:game_bear_01_auto",
                         "game_hitsuji_addA_01:game_hitsuji_addA_02", "game_hitsuji_addB_01:game_hitsuji_addB_01",
-                        "game_hitsuji_addB_01:game_hitsuji_2-2",
+                        "game_hitsuji_addB_01:game_hitsuji_2-2", "game_hitsuji_addB_01:game_hitsuji_stay_auto",
                         "game_newdogs:game_newdogs_02-2", "game_flower_03:game_flower_3_bloomed",
                         "game_hotoke:game_hotoke_1", "game_hotoke:game_hotoke_2 0", "game_igaguri:game_dog_ke1_stay",
                         "game_igaguri:game_dog_ke2_stay", "game_igaguri:game_dog_ke1-0_rev"})
