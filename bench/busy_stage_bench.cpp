@@ -1,7 +1,8 @@
 // The game headless with the girl, the bear, both sheep, the new dogs with their flowers, the
 // buddha, its aura and the small buddha on stage, resumed from stored sessions and played by
 // the built-in player: at 132 with two flowers standing (the flower cycle and the buddha's
-// visits go on), at 185 with the buddha found, and at 205 in automatic mode. Each reports the
+// visits go on), at 185 with the buddha found, and at 205 in automatic mode, left to itself
+// (the player would slap and pull the otter and end the session). Each reports the
 // time per frame of logic, game seconds per wall second on one core and heap allocations per
 // steady frame; BM_VisitorsFrameDrawn draws the busy frame at 1280 x 720 on the CPU. Things
 // that happen once in a session allocate once (a sound's clip made when first heard, an
@@ -40,9 +41,9 @@ struct StoredGame {
   engine::MemoryKeyValueStore store;
   engine::World world;
 
-  StoredGame(int count, int flowers, int buddhas) {
+  StoredGame(int count, int flowers, int buddhas, bool played = true) {
     store.set("GameSession", session(count, flowers, buddhas));
-    world.addService<engine::Application>().setCommandLineArgs({std::string(AutoPlayer::kArgument)});
+    if (played) world.addService<engine::Application>().setCommandLineArgs({std::string(AutoPlayer::kArgument)});
     world.provide<engine::KeyValueStore>(&store);
     setupGame(world);
     world.scenes().loadFirstScene();
@@ -53,8 +54,8 @@ struct StoredGame {
   }
 };
 
-void runLogic(benchmark::State& state, int count, int flowers, int buddhas) {
-  StoredGame game(count, flowers, buddhas);
+void runLogic(benchmark::State& state, int count, int flowers, int buddhas, bool played = true) {
+  StoredGame game(count, flowers, buddhas, played);
   const std::int64_t countBefore = GameSession::currentScore();
   const std::uint64_t allocationsBefore = bench::allocationCount();
   std::uint64_t frames = 0;
@@ -68,7 +69,7 @@ void runLogic(benchmark::State& state, int count, int flowers, int buddhas) {
       benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
   // The count goes on while it is measured: the visitors' episodes are played, not stalled.
   state.counters["count_gain"] = static_cast<double>(GameSession::currentScore() - countBefore);
-  if (!game.world.find("game_newdogs")) state.SkipWithError("the game scene never came up");
+  if (!game.world.find("game_igaguri")) state.SkipWithError("the game scene never came up");
 }
 
 void BM_VisitorsFlowerCycle(benchmark::State& state) { runLogic(state, 132, 2, 0); }
@@ -77,7 +78,7 @@ BENCHMARK(BM_VisitorsFlowerCycle)->Unit(benchmark::kMicrosecond)->Iterations(kMe
 void BM_VisitorsBuddhaFound(benchmark::State& state) { runLogic(state, 185, 0, 3); }
 BENCHMARK(BM_VisitorsBuddhaFound)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
-void BM_VisitorsAutomaticMode(benchmark::State& state) { runLogic(state, 205, 0, 3); }
+void BM_VisitorsAutomaticMode(benchmark::State& state) { runLogic(state, 205, 0, 3, /*played=*/false); }
 BENCHMARK(BM_VisitorsAutomaticMode)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 // The frame with every one of them in the picture, drawn and read back as the host would
