@@ -61,4 +61,31 @@ TEST_F(BuddhaScenario, TheThirdBuddhaBeforeOneThirtyEarnsHotSeedsAndIsFound) {
   }
 }
 
+// A pause while the buddha is there holds its visit: the look changes ten seconds of play
+// after the call, not of the pause, and then the button comes back and the count goes on.
+// (The player here rests through the visit, so the dog is at rest when its look changes.)
+TEST_F(BuddhaScenario, APauseDuringTheVisitHoldsItAndTheLookStillChanges) {
+  storeSession(111, 3, 0);
+  ASSERT_EQ(run("until state game_hotoke game_hotoke_1 within 20\nwait 3\nkey Escape down\nframes 2\nkey Escape up\n"
+                "until screen Pause within 5\nwait 8\nkey Escape down\nframes 2\nkey Escape up\n"
+                "until screen Ingame within 5\nuntil state game_igaguri game_dog_ke0-1 within 20\n"
+                "until state game_igaguri game_dog_ke1_stay within 5\ndown\nuntil count >= 112 within 5\nup\nquit\n",
+                "pause.jsonl"),
+            0)
+      << errors();
+  double called = -1, paused = -1, resumed = -1, changed = -1;
+  for (const auto& e : events("pause.jsonl", "state")) {
+    if (e.at("node") == "game_hotoke" && e.at("to") == "game_hotoke_1" && called < 0) called = e.at("t");
+    if (e.at("node") == "game_igaguri" && e.at("to") == "game_dog_ke0-1" && changed < 0) changed = e.at("t");
+  }
+  for (const auto& e : events("pause.jsonl", "screen")) {
+    if (e.at("screen") == "Pause" && paused < 0) paused = e.at("t");
+    if (e.at("screen") == "Ingame" && paused >= 0 && resumed < 0) resumed = e.at("t");
+  }
+  ASSERT_GE(called, 0);
+  ASSERT_GT(resumed, paused);
+  EXPECT_GE(changed - called, 10 + (resumed - paused) - 0.5) << "the pause's time does not count";
+  EXPECT_EQ(stored("GameSession").at("TotalBuddhaAppearances"), 1);
+}
+
 }  // namespace
