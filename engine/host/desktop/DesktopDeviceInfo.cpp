@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/host/desktop/DesktopWindow.h"
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 #include "engine/host/desktop/SystemLanguage.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "engine/host/desktop/AudioQueuePolicy.h"
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/AudioQueuePolicy.h"
+#include "engine/host/common/ScreenLayout.h"
 #include "engine/host/desktop/SdlKeyMap.h"
 #include "engine/host/desktop/SystemLanguage.h"
 #include "engine/host/desktop/WindowSize.h"
