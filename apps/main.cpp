@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "content/Game.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/host/web/WebHost.h"
+#endif
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/store/DataDirectory.h"
 #if CRUNCHPUP_HAS_DESKTOP
@@ -15,6 +18,11 @@
 // unless --data-dir names another.
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+#if defined(__EMSCRIPTEN__)
+  // In a web page: the page's address is the command line, localStorage holds the saves.
+  static engine::WebHost web(setupGame);
+  return web.run(args);
+#endif
   const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
 #if CRUNCHPUP_HAS_DESKTOP
   if (!headless) {

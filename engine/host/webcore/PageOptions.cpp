@@ -54,4 +54,20 @@ PageOptions PageOptions::fromQuery(std::string_view query) {
   return options;
 }
 
+void PageOptions::addPhonePlatform(bool touchFirst, bool apple) {
+  if (!touchFirst) return;
+  for (const std::string& arg : gameArgs)
+    if (arg == "-platform") return;
+  gameArgs.push_back("-platform");
+  gameArgs.push_back(apple ? "IPhonePlayer" : "Android");
+}
+
+std::vector<std::string> PageOptions::hostArgs() const {
+  std::vector<std::string> args;
+  if (trace) args.insert(args.end(), {"--trace", "-"});
+  if (!seed.empty()) args.insert(args.end(), {"--seed", seed});
+  args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+  return args;
+}
+
 }  // namespace engine

@@ -16,6 +16,12 @@ struct PageOptions {
   // `query` is location.search, with or without its leading '?'. Names and values are
   // percent-decoded ('+' is a space); an empty name is skipped.
   static PageOptions fromQuery(std::string_view query);
+
+  // A phone or tablet (a touch screen and no fine pointer) plays as the phone it is, with
+  // the pointer as the button, unless the address names a platform.
+  void addPhonePlatform(bool touchFirst, bool apple);
+  // The host's command line: its own options ("--trace -", "--seed N"), then the game's.
+  std::vector<std::string> hostArgs() const;
 };
 
 }  // namespace engine

@@ -45,3 +45,27 @@ TEST(PageOptions, TraceAndSeedStayWithTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageOptions, ATouchDevicePlaysAsAPhoneUnlessTheAddressNamesAPlatform) {
+  const struct {
+    const char* query;
+    bool touchFirst, apple;
+    Args hostArgs;
+  } cases[] = {
+      {"", false, false, {}},
+      {"", true, false, {"-platform", "Android"}},
+      {"", true, true, {"-platform", "IPhonePlayer"}},
+      {"?platform=WindowsPlayer", true, false, {"-platform", "WindowsPlayer"}},
+      {"?trace&seed=9&autoplay", true, false, {"--trace", "-", "--seed", "9", "-autoplay", "-platform", "Android"}},
+      {"?seed=", false, false, {}},
+  };
+  for (const auto& c : cases) {
+    PageOptions options = PageOptions::fromQuery(c.query);
+    options.addPhonePlatform(c.touchFirst, c.apple);
+    EXPECT_EQ(options.hostArgs(), c.hostArgs) << c.query << " touch " << c.touchFirst;
+  }
+}
+
+}  // namespace
