@@ -1,0 +1,31 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withGame } from './harness.mjs';
+
+test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, the first touchend starts the sound', async () => {
+  await withGame('phone', async (game) => {
+    const { page } = game;
+    await game.waitFor((e) => e.ev === 'log' && e.text.includes('"-platform Android"'), 'the phone platform');
+    await game.screen('Title');
+    // Raw DevTools calls: Playwright's own input and evaluation count as a user gesture by
+    // themselves. Headless Chromium starts an AudioContext without a gesture, so the context
+    // is put back where a player's browser leaves it: suspended until a gesture.
+    const cdp = await page.context().newCDPSession(page);
+    const evaluate = async (expression) =>
+      (await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true })).result.value;
+    await evaluate('Module.crunchpupAudio.context.suspend().then(() => Module.crunchpupAudio.context.state)');
+    assert.equal(await evaluate('Module.crunchpupAudio.context.state'), 'suspended');
+
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    const finger = [{ x: 206, y: 600, id: 1 }];
+    await touch('touchStart', finger);
+    await touch('touchEnd', []);
+    await game.screen('Ingame');
+    await game.until(async () => (await evaluate('Module.crunchpupAudio.context.state')) === 'running', 'sound running');
+
+    await touch('touchStart', finger);
+    await game.count(3, 30000);
+    await touch('touchEnd', []);
+    await game.shot('phone');
+  });
+});
