@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withGame } from './harness.mjs';
+import { withGame } from './playing.mjs';
 
 test('desktop: Space starts the game, a held Space does sit-ups, Escape pauses, a reload resumes the count', async () => {
   await withGame('desktop', async (game) => {

@@ -1,12 +1,10 @@
-// What every browser test shares: a static server over build/web, a fresh Chromium profile
-// per test, and the game's trace read from the console (the page is opened with ?trace).
+// What every browser test (and bench/web_page.mjs) shares: a static server over build/web, a
+// fresh Chromium profile per browser, and the game's trace read from the console (?trace).
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, mkdirSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, extname, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after } from 'node:test';
-import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -47,7 +45,7 @@ export const profiles = {
 };
 
 // A browser on a fresh profile folder, with the page's trace and its failures collected.
-export async function openGame(profile, { query = '?trace', url } = {}) {
+export async function openGame(profile, { query = '?trace', url, init } = {}) {
   const profileDir = mkdtempSync(join(tmpdir(), 'crunchpup-profile-'));
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: chromiumPath,
@@ -56,6 +54,7 @@ export async function openGame(profile, { query = '?trace', url } = {}) {
     args: ['--no-sandbox', '--autoplay-policy=user-gesture-required', '--mute-audio'],
     ...profiles[profile],
   });
+  if (init) await context.addInitScript(init);
   const page = context.pages()[0] || (await context.newPage());
   const game = new GamePage(page, context, profileDir, url + query);
   await game.load();
@@ -150,18 +149,3 @@ export class GamePage {
   }
 }
 
-let server = null;
-after(async () => { if (server) await server.close(); });
-
-// Plays `body` in a browser of its own (on a server shared by the file's tests) and fails on
-// any exception or console error the page had.
-export async function withGame(profile, body, options = {}) {
-  if (!server) server = await serve();
-  const game = await openGame(profile, { url: server.url, ...options });
-  try {
-    await body(game);
-    assert.deepEqual(game.failures, []);
-  } finally {
-    await game.close();
-  }
-}

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withGame } from './harness.mjs';
+import { withGame } from './playing.mjs';
 
 test('a hidden page pauses the game and saves it', async () => {
   await withGame('desktop', async (game) => {

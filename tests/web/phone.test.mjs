@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withGame } from './harness.mjs';
+import { withGame } from './playing.mjs';
 
 test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, the first touchend starts the sound', async () => {
   await withGame('phone', async (game) => {
