@@ -23,7 +23,16 @@ int main(int argc, char** argv) {
   static engine::WebHost web(setupGame);
   return web.run(args);
 #endif
-  const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
+  const auto has = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+  if (has("--help")) {
+    std::fputs(engine::HeadlessHost::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (has("--version")) {
+    std::printf("crunchpup %s (revision %s)\n", CRUNCHPUP_VERSION, CRUNCHPUP_REVISION);
+    return 0;
+  }
+  const bool headless = has("--headless");
 #if CRUNCHPUP_HAS_DESKTOP
   if (!headless) {
     engine::DesktopHost desktop(setupGame);
