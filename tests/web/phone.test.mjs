@@ -15,6 +15,8 @@ test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, t
       (await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true })).result.value;
     await evaluate('Module.crunchpupAudio.context.suspend().then(() => Module.crunchpupAudio.context.state)');
     assert.equal(await evaluate('Module.crunchpupAudio.context.state'), 'suspended');
+    // A tap must not come again as the browser's emulated mouse events.
+    await evaluate("window.mouseDowns = 0; Module.canvas.addEventListener('mousedown', () => ++window.mouseDowns)");
 
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
     const finger = [{ x: 206, y: 600, id: 1 }];
@@ -26,6 +28,7 @@ test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, t
     await touch('touchStart', finger);
     await game.count(3, 30000);
     await touch('touchEnd', []);
+    assert.equal(await evaluate('window.mouseDowns'), 0);
     await game.shot('phone');
   });
 });
