@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Stages what the browser build packages: the game's data files from content/ (not the
-sources, tools and notes beside them) and the fonts, the Japanese one cut to the characters
-the game's texts use. Files are rewritten only when they changed, and the stamp file is
+sources, tools and notes beside them) and the fonts, cut to the characters the game's texts
+use (the Latin ones keep all of Latin-1, Latin Extended-A and the general punctuation too):
+a phone on a slow line then fetches about 90 KB of fonts before the first frame instead of
+1.5 MB. Files are rewritten only when they changed, and the stamp file is
 touched only then, so the program is linked again only for new data.
 
 usage: web_data.py SOURCE_DIR STAGE_DIR FONTS_DIR
@@ -13,11 +15,12 @@ import sys
 import tempfile
 
 NOT_DATA = {".cpp", ".h", ".py", ".md", ".in"}
+LATIN_RANGES = "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+FFFD"
 FONTS = {
-    "DejaVuSans.ttf": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "DejaVuSans-Bold.ttf": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "DejaVuSans.ttf": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", LATIN_RANGES),
+    "DejaVuSans-Bold.ttf": ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", LATIN_RANGES),
+    "VL-Gothic-Regular.ttf": ("/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", "U+FFFD"),
 }
-JAPANESE = ("VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf")
 
 
 def data_files(content):
@@ -53,14 +56,15 @@ def texts_characters(source):
     return "".join(sorted(c for c in chars if c.isprintable()))
 
 
-def subset_font(source_font, characters):
+def subset_font(source_font, characters, unicodes):
     with tempfile.TemporaryDirectory() as tmp:
         text = os.path.join(tmp, "chars.txt")
         out = os.path.join(tmp, "font.ttf")
         with open(text, "w", encoding="utf-8") as f:
             f.write(characters)
-        subprocess.run(["pyftsubset", source_font, "--text-file=" + text, "--output-file=" + out,
-                        "--layout-features=*", "--notdef-outline"], check=True)
+        subprocess.run(["pyftsubset", source_font, "--text-file=" + text, "--unicodes=" + unicodes,
+                        "--output-file=" + out,
+                        "--layout-features=*", "--notdef-outline", "--drop-tables+=FFTM"], check=True)
         with open(out, "rb") as f:
             return f.read()
 
@@ -81,10 +85,9 @@ def main():
             if path not in wanted:
                 os.remove(path)
                 changed = True
-    for name, path in FONTS.items():
-        with open(path, "rb") as f:
-            put(f.read(), os.path.join(fonts, name))
-    put(subset_font(JAPANESE[1], texts_characters(source)), os.path.join(fonts, JAPANESE[0]))
+    characters = texts_characters(source)
+    for name, (path, unicodes) in FONTS.items():
+        put(subset_font(path, characters, unicodes), os.path.join(fonts, name))
     stamp = os.path.join(stage, "stamp")
     if changed or not os.path.exists(stamp):
         with open(stamp, "w") as f:

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/core/Trace.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,7 @@ class WebAudioOutput final : public AudioOutput {
 
 }  // namespace
 
-WebAudio::WebAudio(AudioSystem& audio) : audio_(audio) {
+WebAudio::WebAudio(AudioSystem& audio, Trace& trace) : audio_(audio), trace_(trace) {
   policy_.targetMilliseconds = kWebTargetMilliseconds;
   const int wanted = audio_.getConfiguration().sampleRate;
   const int rate = crunchpupAudioOpen(wanted);
@@ -67,6 +68,7 @@ void WebAudio::setFeeding(bool feeding) {
     audio_.removeOutput(*output_);
     output_ = nullptr;
   }
+  trace_.event("page").str("sound", feeding ? "running" : "stopped").num("sampleRate", policy_.sampleRate);
 }
 
 void WebAudio::topUp() {

@@ -5,6 +5,7 @@ namespace engine {
 
 class AudioOutput;
 class AudioSystem;
+class Trace;
 
 // The game's sound through Web Audio. The page makes one AudioContext at the mixer's rate
 // (the mixer follows if the browser picks another) and feeds it from a queue of mixed blocks:
@@ -15,7 +16,8 @@ class AudioSystem;
 // it runs, the mixer renders what the queue lacks each frame, as on the desktop.
 class WebAudio {
  public:
-  explicit WebAudio(AudioSystem& audio);
+  // Starting and stopping the feed shows in the trace.
+  WebAudio(AudioSystem& audio, Trace& trace);
   ~WebAudio();
   WebAudio(const WebAudio&) = delete;
   WebAudio& operator=(const WebAudio&) = delete;
@@ -28,6 +30,7 @@ class WebAudio {
   void setFeeding(bool feeding);
 
   AudioSystem& audio_;
+  Trace& trace_;
   AudioOutput* output_ = nullptr;
   AudioQueuePolicy policy_;
   bool available_ = false;

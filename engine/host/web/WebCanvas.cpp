@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/core/Trace.h"
 #include "engine/render/Framebuffer.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ CanvasSize WebCanvas::fit() {
   if (!(size == size_)) {
     size_ = size;
     emscripten_set_canvas_element_size(kCanvas, size.width, size.height);
+    trace_.event("page")
+        .nums("canvas", {static_cast<double>(size.width), static_cast<double>(size.height)})
+        .nums("css", {cssWidth, cssHeight})
+        .num("ratio", pixelRatio_);
   }
   layout_ = ScreenLayout(static_cast<int>(cssWidth + 0.5), static_cast<int>(cssHeight + 0.5), size.width, size.height);
   return size;

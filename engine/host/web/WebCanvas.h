@@ -6,6 +6,7 @@ namespace engine {
 namespace render {
 class Framebuffer;
 }
+class Trace;
 
 // The page's canvas ("#canvas"): its backing size follows its size on the page and the
 // device's pixel ratio within a pixel budget (CanvasSize), checked every frame because zoom,
@@ -14,7 +15,10 @@ class Framebuffer;
 // has grown (a grown memory is a new buffer, and an old view reads nothing).
 class WebCanvas {
  public:
-  // Measures the page and returns the backing size the game should draw for.
+  explicit WebCanvas(Trace& trace) : trace_(trace) {}
+
+  // Measures the page and returns the backing size the game should draw for; a new size
+  // shows in the trace.
   CanvasSize fit();
   // Maps pointer positions in CSS pixels onto the screen the game sees.
   const ScreenLayout& layout() const { return layout_; }
@@ -30,6 +34,7 @@ class WebCanvas {
   void showFailure(const char* text);
 
  private:
+  Trace& trace_;
   ScreenLayout layout_;
   CanvasSize size_;
   double pixelRatio_ = 1;

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/scene/SceneRenderer.h"
@@ -51,8 +52,9 @@ WebSession::WebSession(const HeadlessOptions& options, std::ostream& errors)
       game_(options.seed, options.gameArgs),
       device_(game_.world().addService<DeviceInfo>()),
       renderer_(SceneRenderer::of(game_.world())),
+      canvas_(game_.world().trace()),
       input_(game_.world(), canvas_),
-      audio_(AudioSystem::of(game_.world())) {
+      audio_(AudioSystem::of(game_.world()), game_.world().trace()) {
   game_.open(options.tracePath, store_, errors_);
   char* language = crunchpupLanguage();
   device_.systemLanguage = languageCode(language ? language : "");
@@ -117,6 +119,7 @@ void WebSession::pageHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
   World& world = game_.world();
+  world.trace().event("page").flag("hidden", hidden);
   if (hidden) {
     // The last moment a phone surely runs code: what the game saves on a pause lands now
     // (localStorage writes are synchronous).
