@@ -24,6 +24,8 @@ test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, t
     await touch('touchEnd', []);
     await game.screen('Ingame');
     await game.until(async () => (await evaluate('Module.crunchpupAudio.context.state')) === 'running', 'sound running');
+    await game.waitFor((e) => e.ev === 'page' && e.sound === 'running', 'the mixer feeding the page');
+    await game.until(async () => (await evaluate('Module.crunchpupAudio.pushed')) > 0, 'mixed sound queued');
 
     await touch('touchStart', finger);
     await game.count(3, 30000);
