@@ -6,13 +6,17 @@
 #include <cstdlib>
 #include <exception>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/host/headless/HeadlessOptions.h"
+#include "engine/host/webcore/WebLink.h"
 #include "engine/scene/SceneRenderer.h"
 
 // The page's lifecycle hooks (host.js) call back here: html5.h has no pagehide or pageshow.
@@ -29,6 +33,9 @@ EM_JS(void, crunchpupWatchLifecycle, (void* session), {
 });
 EM_JS(char*, crunchpupLanguage, (), {
   return allocateUTF8((navigator.languages && navigator.languages[0]) || navigator.language || "en");
+});
+EM_JS(void, crunchpupOpenLink, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
 });
 EM_JS(int, crunchpupDeviceMemory, (), {
   return Math.round((navigator.deviceMemory || 0) * 1024);
@@ -60,6 +67,15 @@ WebSession::WebSession(const HeadlessOptions& options, std::ostream& errors)
   device_.systemLanguage = languageCode(language ? language : "");
   std::free(language);
   if (const int megabytes = crunchpupDeviceMemory(); megabytes > 0) device_.systemMemoryMegabytes = megabytes;
+  game_.application().setUrlOpener([](std::string_view url) {
+    const std::string text(url);
+    if (!isWebLink(text)) {
+      PlatformLog::warning("not opening \"" + text + "\": only http and https links open from the game");
+      return;
+    }
+    PlatformLog::info("Open URL: " + text);
+    crunchpupOpenLink(text.c_str());
+  });
   updateDevice();
 }
 
