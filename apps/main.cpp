@@ -19,8 +19,9 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
 #if defined(__EMSCRIPTEN__)
-  // In a web page: the page's address is the command line, localStorage holds the saves.
-  static engine::WebHost web(setupGame);
+  // In a web page: the page's address is the command line, localStorage holds the saves. The
+  // game goes on in the page's animation frames after main returns.
+  engine::WebHost web(setupGame);
   return web.run(args);
 #endif
   const auto has = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
