@@ -31,9 +31,6 @@ namespace {
 EM_JS(void, crunchpupWatchLifecycle, (void* session), {
   Module.crunchpupWatchLifecycle(session);
 });
-EM_JS(char*, crunchpupLanguage, (), {
-  return allocateUTF8((navigator.languages && navigator.languages[0]) || navigator.language || "en");
-});
 EM_JS(void, crunchpupOpenLink, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
@@ -42,30 +39,20 @@ EM_JS(int, crunchpupDeviceMemory, (), {
 });
 // clang-format on
 
-// "ja-JP" -> "ja"; the game expects the two-letter code.
-std::string languageCode(std::string tag) {
-  const std::size_t dash = tag.find_first_of("-_");
-  if (dash != std::string::npos) tag.resize(dash);
-  for (char& c : tag)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return tag.size() == 2 ? tag : "en";
-}
-
 }  // namespace
 
 WebSession::WebSession(const HeadlessOptions& options, std::ostream& errors)
     : errors_(errors),
       store_(storage_),
       game_(options.seed, options.gameArgs),
-      device_(game_.world().addService<DeviceInfo>()),
+      device_(game_.world().service<DeviceInfo>()),
       renderer_(SceneRenderer::of(game_.world())),
       canvas_(game_.world().trace()),
       input_(game_.world(), canvas_),
       audio_(AudioSystem::of(game_.world()), game_.world().trace()) {
+  // The device's language comes from the locale, which the browser's runtime sets from the
+  // page's languages (LANG), as every host reads it.
   game_.open(options.tracePath, store_, errors_);
-  char* language = crunchpupLanguage();
-  device_.systemLanguage = languageCode(language ? language : "");
-  std::free(language);
   if (const int megabytes = crunchpupDeviceMemory(); megabytes > 0) device_.systemMemoryMegabytes = megabytes;
   game_.application().setUrlOpener([](std::string_view url) {
     const std::string text(url);
