@@ -2,16 +2,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withGame } from './playing.mjs';
 
-test('desktop: Space starts the game, a held Space does sit-ups, Escape pauses, a reload resumes the count', async () => {
+test('desktop: Space starts the game, held Space does sit-ups, Escape pauses, a reload resumes the count', async () => {
   await withGame('desktop', async (game) => {
     const { page } = game;
     await game.screen('Title');
     assert.equal(await page.title(), 'Crunch Pup');
     await game.tapKey('Space');
     await game.screen('Ingame');
-    await page.keyboard.down('Space');
-    await game.count(3, 30000);
-    await page.keyboard.up('Space');
+    for (const count of [1, 2, 3]) await game.situp(count, () => page.keyboard.down('Space'), () => page.keyboard.up('Space'));
     await game.shot('desktop');
 
     await game.tapKey('Escape');

@@ -99,9 +99,9 @@ export class GamePage {
     await this.page.reload();
   }
 
-  // The first trace event (seen already or to come) that passes `test`.
-  waitFor(test, what, timeoutMs = 20000) {
-    const seen = this.events.find(test);
+  // The first trace event (seen already from index `since` on, or to come) that passes `test`.
+  waitFor(test, what, timeoutMs = 20000, since = 0) {
+    const seen = this.events.slice(since).find(test);
     if (seen) return Promise.resolve(seen);
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => reject(new Error(`timed out waiting for ${what}; failures: ${this.failures}`)), timeoutMs);
@@ -115,6 +115,17 @@ export class GamePage {
 
   count(atLeast, timeoutMs) {
     return this.waitFor((e) => e.ev === 'count' && e.value >= atLeast, `count >= ${atLeast}`, timeoutMs);
+  }
+
+  // One sit-up, as a player does it: hold until the count shows `count`, let go, and wait for
+  // the dog to lie back at rest. A hold kept on does not repeat: the dog stays up.
+  async situp(count, press, release) {
+    await press();
+    await this.count(count, 10000);
+    const since = this.events.length;
+    await release();
+    await this.waitFor((e) => e.ev === 'state' && e.node === 'game_igaguri' && e.to === 'stay', 'the dog at rest',
+                       10000, since);
   }
 
   // A key held for a few frames: a press and release within one frame is not seen.

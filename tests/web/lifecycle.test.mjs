@@ -17,9 +17,7 @@ test('a hidden page pauses the game and saves it', async () => {
     await game.screen('Title');
     await game.tapKey('Space');
     await game.screen('Ingame');
-    await page.keyboard.down('Space');
-    await game.count(1, 30000);
-    await page.keyboard.up('Space');
+    await game.situp(1, () => page.keyboard.down('Space'), () => page.keyboard.up('Space'));
     game.mark();
     await setHidden(page, true);
     await game.waitFor((e) => e.ev === 'app' && e.event === 'pause' && e.value === true, 'the pause event');
@@ -37,9 +35,7 @@ test('a full storage keeps the game going with its saves in memory and one warni
     await game.tapKey('Space');
     await game.screen('Ingame');
     for (const count of [1, 2]) {
-      await page.keyboard.down('Space');
-      await game.count(count, 30000);
-      await page.keyboard.up('Space');
+      await game.situp(count, () => page.keyboard.down('Space'), () => page.keyboard.up('Space'));
       await setHidden(page, true);
       await game.waitFor((e) => e.ev === 'store' && e.key === 'GameSession' && e.text.includes(`"currentScore":${count}`),
                          `the session saved at ${count}`);

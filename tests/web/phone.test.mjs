@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withGame } from './playing.mjs';
 
-test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, the first touchend starts the sound', async () => {
+test('phone: a tap starts the game in pointer mode, held touches do sit-ups, the first touchend starts the sound', async () => {
   await withGame('phone', async (game) => {
     const { page } = game;
     await game.waitFor((e) => e.ev === 'log' && e.text.includes('"-platform Android"'), 'the phone platform');
@@ -19,7 +19,7 @@ test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, t
     await evaluate("window.mouseDowns = 0; Module.canvas.addEventListener('mousedown', () => ++window.mouseDowns)");
 
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    const finger = [{ x: 206, y: 600, id: 1 }];
+    const finger = [{ x: 206, y: 200, id: 1 }];
     await touch('touchStart', finger);
     await touch('touchEnd', []);
     await game.screen('Ingame');
@@ -27,9 +27,7 @@ test('phone: a tap starts the game in pointer mode, a held touch does sit-ups, t
     await game.waitFor((e) => e.ev === 'page' && e.sound === 'running', 'the mixer feeding the page');
     await game.until(async () => (await evaluate('Module.crunchpupAudio.pushed')) > 0, 'mixed sound queued');
 
-    await touch('touchStart', finger);
-    await game.count(3, 30000);
-    await touch('touchEnd', []);
+    for (const count of [1, 2, 3]) await game.situp(count, () => touch('touchStart', finger), () => touch('touchEnd', []));
     assert.equal(await evaluate('window.mouseDowns'), 0);
     await game.shot('phone');
   });
