@@ -7,6 +7,12 @@
 Module.crunchpupPresent = function (pixels, width, height) {
   var canvas = Module.canvas;
   var state = Module.crunchpupPresentState || (Module.crunchpupPresentState = {});
+  // The renderer caps its picture's size (a very wide window gets a picture of the same shape
+  // within 1920 x 1080): the canvas takes the picture's size and the page scales it.
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
   if (!state.context) state.context = canvas.getContext("2d", { alpha: false });
   if (state.buffer !== HEAPU8.buffer || state.pixels !== pixels || state.width !== width || state.height !== height) {
     state.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
