@@ -38,7 +38,7 @@ function summary(samples) {
 }
 
 async function play(url, throttle) {
-  const game = await openGame('desktop', { url, query: '?trace&autoplay' , init: frameTimer });
+  const game = await openGame('desktop', { url, query: '?trace&seed=1&autoplay', init: frameTimer });
   try {
     const first = await game.page.evaluate(() => new Promise((resolve) => {
       const check = () => (window.crunchpupFirstFrameAt ? resolve(window.crunchpupFirstFrameAt) : setTimeout(check, 10));

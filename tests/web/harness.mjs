@@ -45,7 +45,7 @@ export const profiles = {
 };
 
 // A browser on a fresh profile folder, with the page's trace and its failures collected.
-export async function openGame(profile, { query = '?trace', url, init } = {}) {
+export async function openGame(profile, { query = '?trace&seed=1', url, init } = {}) {
   const profileDir = mkdtempSync(join(tmpdir(), 'crunchpup-profile-'));
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: chromiumPath,

@@ -15,6 +15,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/host/common/FreshSeed.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/host/webcore/WebLink.h"
 #include "engine/scene/SceneRenderer.h"
@@ -44,7 +45,8 @@ EM_JS(int, crunchpupDeviceMemory, (), {
 WebSession::WebSession(const HeadlessOptions& options, std::ostream& errors)
     : errors_(errors),
       store_(storage_),
-      game_(options.seed, options.gameArgs),
+      // A player's visits each draw anew; the trace says the seed, so ?seed=N replays one.
+      game_(options.seedGiven ? options.seed : freshSeed(), options.gameArgs),
       device_(game_.world().service<DeviceInfo>()),
       renderer_(SceneRenderer::of(game_.world())),
       canvas_(game_.world().trace()),
