@@ -76,11 +76,12 @@ Module.crunchpupAudio = (function () {
   var processorSource =
     "class CrunchPupFeed extends AudioWorkletProcessor {" +
     "  constructor() { super(); this.queue = new CrunchPupQueue(); this.port.onmessage = (e) => this.queue.add(e.data); }" +
-    "  process(inputs, outputs) { var out = outputs[0]; this.queue.take(out[0], out[1] || out[0]); return true; }" +
+    "  process(inputs, outputs) { var out = outputs[0]; this.queue.take(out[0], out[1] || null); return true; }" +
     "}" +
     "registerProcessor('crunchpup-feed', CrunchPupFeed);";
 
-  // Plays queued blocks into two channel arrays, silence where the queue runs dry.
+  // Plays queued blocks into two channel arrays (one, the two mixed, when `right` is null),
+  // silence where the queue runs dry.
   function CrunchPupQueue() { this.blocks = []; this.offset = 0; }
   CrunchPupQueue.prototype.add = function (block) { this.blocks.push(block); };
   CrunchPupQueue.prototype.take = function (left, right) {
@@ -90,19 +91,33 @@ Module.crunchpupAudio = (function () {
       var frames = (block.length >> 1) - this.offset;
       var count = Math.min(frames, n - i);
       for (var k = 0, s = this.offset * 2; k < count; ++k, s += 2) {
-        left[i + k] = block[s];
-        right[i + k] = block[s + 1];
+        if (right) {
+          left[i + k] = block[s];
+          right[i + k] = block[s + 1];
+        } else {
+          left[i + k] = 0.5 * (block[s] + block[s + 1]);
+        }
       }
       i += count;
       this.offset += count;
       if (this.offset * 2 >= block.length) { this.blocks.shift(); this.offset = 0; }
     }
-    for (; i < n; ++i) { left[i] = 0; right[i] = 0; }
+    for (; i < n; ++i) {
+      left[i] = 0;
+      if (right) right[i] = 0;
+    }
   };
 
   var audio = {
     context: null, node: null, queue: null, worklet: false, ready: false,
     pushed: 0, startTime: 0, hidden: false, scriptBlock: 2048,
+    Queue: CrunchPupQueue,
+
+    // The worklet's module: the queue and the processor, in a scope of their own.
+    workletSource: function () {
+      return CrunchPupQueue.toString() + "\nCrunchPupQueue.prototype.add = " + CrunchPupQueue.prototype.add +
+        ";\nCrunchPupQueue.prototype.take = " + CrunchPupQueue.prototype.take + ";\n" + processorSource;
+    },
 
     open: function (sampleRate) {
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -114,9 +129,7 @@ Module.crunchpupAudio = (function () {
       }
       var ctx = audio.context;
       if (ctx.audioWorklet && window.AudioWorkletNode) {
-        var code = CrunchPupQueue.toString() + "\nCrunchPupQueue.prototype.add = " + CrunchPupQueue.prototype.add +
-          ";\nCrunchPupQueue.prototype.take = " + CrunchPupQueue.prototype.take + ";\n" + processorSource;
-        var url = URL.createObjectURL(new Blob([code], { type: "application/javascript" }));
+        var url = URL.createObjectURL(new Blob([audio.workletSource()], { type: "application/javascript" }));
         ctx.audioWorklet.addModule(url).then(function () {
           audio.node = new AudioWorkletNode(ctx, "crunchpup-feed", { numberOfInputs: 0, outputChannelCount: [2] });
           audio.node.connect(ctx.destination);
