@@ -61,3 +61,26 @@ test('the worklet module registers a processor that plays what the page posts', 
   processor.process([], [[mono]]);                            // one channel gets both, mixed
   assert.deepEqual(Array.from(mono), [0.375, 0]);
 });
+
+test('the queued frames follow the context clock, and a queue that ran dry starts again from now', () => {
+  const audio = loadAudio();
+  const clock = { currentTime: 10, sampleRate: 1000, state: 'running' };
+  Object.assign(audio, { context: clock, ready: true, worklet: false, queue: new audio.Queue() });
+  assert.equal(audio.running(), true);
+  assert.equal(audio.queuedFrames(), 0);
+  audio.push(new Float32Array(200));              // 100 frames
+  assert.equal(audio.queuedFrames(), 100);
+  clock.currentTime += 0.04;                      // 40 frames played
+  assert.equal(audio.queuedFrames(), 60);
+  clock.currentTime += 0.5;                       // dry for 440 frames
+  assert.equal(audio.queuedFrames(), 0);
+  audio.push(new Float32Array(20));
+  assert.equal(audio.queuedFrames(), 10);         // counted from now, not owed to the silence
+
+  clock.state = 'suspended';
+  assert.equal(audio.running(), false);
+  clock.state = 'running';
+  clock.currentTime += 1;
+  assert.equal(audio.running(), true);
+  assert.equal(audio.queuedFrames(), 0);          // a restart begins with an empty queue
+});
