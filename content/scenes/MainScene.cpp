@@ -6,6 +6,11 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/DogVision.h"
+#include "content/scenes/visitors/Monkeys.h"
+#include "content/scenes/visitors/Otter.h"
+#include "content/scenes/visitors/Seal.h"
+#include "content/scenes/visitors/Turtle.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -34,8 +39,6 @@
 #include "game/visitors/monkey_new_enter_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/newdogs_controller.h"
-#include "game/visitors/otter_controller.h"
-#include "game/visitors/otter_pull_score.h"
 
 namespace {
 
@@ -51,11 +54,6 @@ const PlaceholderGraph kElephant{"elephant",
                                  {},
                                  {"exit"}};
 const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kSeal{"ashika",
-                             {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
-                              "game_ashika 2"},
-                             {"speed", "speed_02"},
-                             {"ashika_on", "ashika_go_stay"}};
 const PlaceholderGraph kSheepB{"hitsuji_addB",
                                {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
                                 "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
@@ -71,19 +69,6 @@ const PlaceholderGraph kGirl{"girl",
                              {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
                              {"girl_add2_bear"}};
 const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
-const PlaceholderGraph kTurtle{"turtle",
-                               {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
-                                "turtle_auto_stay", "turtle_auto_02_2"},
-                               {"speed"},
-                               {"turtle_on", "turtle_off", "back_stay", "go_turtle_02_1"}};
-const PlaceholderGraph kOtter{"otter",
-                              {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
-                               "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
-                               "game_otter_06_00_2", "game_otter_07", "game_otter_07_end_boil", "game_otter_09",
-                               "game_otter_10", "game_otter_12"},
-                              {},
-                              {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
-                               "go_12"}};
 const PlaceholderGraph kNewDogs{"newdogs",
                                 {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
                                 {"speed", "speed_0"},
@@ -177,7 +162,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
   auto* bearAnim = bearNode.getComponent<AnimationController>();
 
-  auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
+  auto& seal = b.visitor<ashika_controller>("game_ashika", all);
   Node& sealNode = seal.node();
   seal.dwarf = &dwarfNode;
   auto& slide = b.visitor<ashika_add1_controller>("game_ashika_add1", all);
@@ -186,6 +171,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   slide.ashika = &slideNode;
   slide.ashika_add2 = &sealNode;
   mouse.ashika_add = &slideNode;
+  seal_scene::build(world, slide, seal, dog);
 
   Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
   auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);
@@ -206,18 +192,18 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& monkeys = b.node("game_monkey", &all, false);
   monkeyEnter.monkey = &monkeys;
   Node& monkeyNose = b.node("game_monkey_new_A_1", &monkeys);
-  monkeyNose.addComponent<monkey_new_controller>();
+  auto& noseMonkey = monkeyNose.addComponent<monkey_new_controller>();
+  monkeys_scene::build(world, monkeyEnter, monkeys, noseMonkey, dog);
   dwarf.monkey = &monkeys;
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
   Node& turtleArrival = b.node("game_turtle_add", &all, false);
-  Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
-  auto& turtleAnim = b.animate(turtleNode, kTurtle);
+  Node& turtleParent = b.node("game_turtle_parent", &all);
+  Node& turtleNode = b.node("game_turtle_01", &turtleParent, false);
+  auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
-  auto& otterAnim = b.animate(otterNode, kOtter);
-  otterNode.addComponent<otter_controller>();
-  otterNode.addComponent<otter_pull_score>();
+  auto& otterAnim = buildOtter(world, otterNode);
 
   Node& buddha = b.node("game_hotoke", &all);
   auto& buddhaAnim = b.animate(buddha, kBuddha);
@@ -229,8 +215,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.game_100_movie = &film100;
   film100Watcher.hitsuji_B = &sheepBNode;
   film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
-  // The dog's aura, the small buddha and the otter close-up are still to come; without the
-  // close-up the film's end starts automatic mode itself.
+  // The dog's aura and the small buddha are still to come.
   Node& film200 = b.node("game_200_movie", nullptr, false);
   auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
   film200Watcher.game_200_movie = &film200;
@@ -256,6 +241,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   vision.hukkin = &dog;
   vision.sheep_original_ani = sheepBNode.getComponent<AnimationController>();
   dwarf.dogvision = &visionRoot;
+  dog_vision_scene::build(world, vision);
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();
@@ -270,6 +256,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   monkeyEnter.meltCount = &meltNode;
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
+  buildOtterCloseup(world, nullptr, dog, film200Watcher, sheepBNode.getComponent<AnimationController>());
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;
@@ -297,7 +284,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   schedule.all = &all;
 
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
-  buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+  // The stage is the play part of the session: it stops once the ending moves past the film.
+  all.setParent(&buildGameFlowNodes(world, b.node("GameFlow", nullptr)));
 
   // The session's count to analytics, band by band, from the scene's first frame.
   b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();

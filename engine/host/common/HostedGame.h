@@ -49,10 +49,10 @@ class HostedGame {
 
   // Declared before the world so that it outlives every component that may hold it.
   std::optional<FileKeyValueStore> store_;
-  std::uint64_t seed_;
   World world_;
   TraceLogSink logSink_;
   Application& application_;
+  std::uint64_t seed_;
 };
 
 }  // namespace engine
