@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/Mouse.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -86,13 +87,6 @@ const PlaceholderGraph kNewDogs{"newdogs",
                                 {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
                                 {"speed", "speed_0"},
                                 {"hukkin_off", "hukkin_trigger", "back_stay", "go_hukkin2-2"}};
-const PlaceholderGraph kMouse{"mouse",
-                              {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
-                               "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
-                               "game_mouse_3_loop", "game_mouse_3_loop_hunhun", "game_mouse_3_loop_fromBark",
-                               "game_mouse_4_transition", "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
-                               "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto", "game_mouse_empty"},
-                              {"speed"}};
 // The buddha waits off stage in the state that ends its arrival.
 const PlaceholderGraph kBuddha{"hotoke",
                                {"game_hotoke_in_end", "game_hotoke_1", "game_hotoke_2", "game_hotoke_3", "game_hotoke_4",
@@ -163,8 +157,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
   bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
 
-  auto& mouse = b.visitor<mouse_controller>("game_mouse", all, &kMouse);
+  auto& mouse = b.visitor<mouse_controller>("game_mouse", all);
   Node& mouseNode = mouse.node();
+  buildMouse(world, mouseNode);
   mouse.igaguri = &dog;
   mouse.all = &all;
   mouse.elephant = &elephantNode;

@@ -90,6 +90,11 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
+  switch (tactics_.advise(controller->node(), state)) {
+    case VisitorTactics::Advice::Hold: press(true); return;
+    case VisitorTactics::Advice::Release: press(false); return;
+    case VisitorTactics::Advice::None: break;
+  }
   switch (intentFor(state)) {
     case Intent::Rest:
       if (held_ && sinceEdge_ > kGiveUpHolding) {

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/autoplay/VisitorTactics.h"
 
 namespace engine {
 class World;
@@ -28,6 +29,8 @@ class AutoPlayer final : public engine::FrameSystem {
   static AutoPlayer* installIfAsked(engine::World& world);
 
   bool holding() const { return held_; }
+  // How it meets the unlockable visitors (a test may ask for one of the mouse's exits).
+  VisitorTactics& tactics() { return tactics_; }
 
   void endOfFrame() override;
 
@@ -42,6 +45,7 @@ class AutoPlayer final : public engine::FrameSystem {
 
   engine::World& world_;
   engine::Ref<engine::AnimationController> dog_;
+  VisitorTactics tactics_;
   std::string_view lastState_;
   float inState_ = 0;     // unscaled seconds in the dog's current state
   float waitFor_ = 0;     // the pause drawn for the current rest or top
