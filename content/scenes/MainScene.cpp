@@ -5,12 +5,14 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/Elephant.h"
 #include "content/scenes/visitors/Mouse.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/audio/hooks/elephant_FScontroller.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/MeltCount.h"
 #include "game/play/achievement_automatic_situps.h"
@@ -43,12 +45,6 @@ using engine::Node;
 
 // The visitors react to nothing yet: until their graphs are authored, their controllers know
 // the names the schedule and the play hooks use.
-const PlaceholderGraph kElephant{"elephant",
-                                 {"elephant_0_enter", "elephant_1_stay", "elephant_1_loop", "elephant_1_sucking",
-                                  "elephant_1_empty", "elephant_1_AfterExhaling", "elephant_2_exit",
-                                  "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_AfterExhaling_auto"},
-                                 {},
-                                 {"exit"}};
 const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
 const PlaceholderGraph kSeal{"ashika",
                              {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
@@ -144,7 +140,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   dog.addComponent<achievement_automatic_situps>();
 
   Node& elephantNode = b.node("game_elephant", &all, false);
-  auto& elephantAnim = b.animate(elephantNode, kElephant);
+  auto& elephantSteps = buildElephant(world, elephantNode);
+  auto& elephantAnim = *elephantNode.getComponent<AnimationController>();
   motion.elephant_ani = &elephantAnim;
 
   auto& dwarf = b.visitor<dwarf_controller>("game_dwarf", all);
@@ -252,6 +249,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();
+  elephantSteps.meltCount = &meltNode;
   melt.game_melt_movie = &meltFilm;
   melt.igaguri = &dog;
   melt.hitsujiB = &sheepBNode;

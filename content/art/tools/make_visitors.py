@@ -15,6 +15,7 @@ The dog's landmarks are taken from its puppet (content/art/tools/make_igaguri.py
 it scales them, so a visitor that sits on the dog sits where the dog is drawn.
 """
 
+import math
 import os
 import sys
 
@@ -127,5 +128,134 @@ def mouse():
     p.write()
 
 
+# --- the elephant -------------------------------------------------------------------------
+
+def aim(pivot, end, target):
+    """The turn (degrees) that points the segment pivot->end at target."""
+    a = math.degrees(math.atan2(end[1] - pivot[1], end[0] - pivot[0]))
+    b = math.degrees(math.atan2(target[1] - pivot[1], target[0] - pivot[0]))
+    return (b - a + 540) % 360 - 180
+
+
+def elephant():
+    p = Puppet("game_elephant")
+    skin, shade, dark, inner = "#B7AFCB", "#9890B2", "#7F7799", "#F3B7C2"
+    floor = -1.75
+    body_c = (6.0, 0.15)
+    p.part("body", 0, path(ellipse(body_c, 1.95, 1.35)), vgrad(skin, shade, 1.5, -1.2), pivot=(6.0, floor))
+    legs = (("leg_far_front", 4.75, 0, -0.3, dark), ("leg_far_back", 6.55, 0, -0.3, dark),
+            ("leg_front", 5.25, 0.6, 0.4, shade), ("leg_back", 7.05, 0.6, 0.4, shade))
+    for name, lx, z, dz, fill in legs:
+        p.part(name, z + dz, {"roundedRect": {"rect": [lx - 0.32, floor, 0.64, 1.55], "radius": 0.26}}, color(fill),
+               parent="body", pivot=(lx, -0.3))
+        p.part(name + "_toes", z + dz + 0.05, path(union(ellipse((lx - 0.16, floor + 0.1), 0.07, 0.05),
+                                                         ellipse((lx + 0.06, floor + 0.1), 0.07, 0.05))),
+               color("#E9E3F2"), parent=name)
+    p.part("tail", -0.5, stroke([(7.85, 0.45), (8.15, 0.0), (8.2, -0.35)], 0.09), color(dark), parent="body",
+           pivot=(7.85, 0.45))
+    head_c = (4.35, 0.85)
+    p.part("head", 1, path(ellipse(head_c, 1.05, 0.95)), vgrad(skin, shade, 1.8, -0.1), parent="body",
+           pivot=(5.0, 0.5))
+    p.part("ear", 1.5, path(ellipse((5.0, 0.85), 0.72, 0.9, 8)), color(shade), parent="head", pivot=(4.95, 1.55))
+    p.part("ear_in", 1.55, path(ellipse((5.02, 0.82), 0.5, 0.66, 8)), color(inner), parent="ear")
+    p.part("eye", 1.6, path(ellipse((3.95, 1.1), 0.09, 0.12)), color(INK), parent="head")
+    p.part("brow", 1.62, stroke([(3.8, 1.38), (4.12, 1.45)], 0.05), color(dark), parent="head")
+    p.part("cheek", 1.58, path(ellipse((4.2, 0.55), 0.2, 0.12)), color("#F29A86AA"), parent="head")
+    p.part("cheek_puff", 1.59, path(union(ellipse((4.05, 0.45), 0.45, 0.38), ellipse((3.7, 0.65), 0.3, 0.28))),
+           color("#C9C1DC"), parent="head", pivot=(4.05, 0.45))
+    root, bend, tip = (3.55, 0.5), (3.2, -0.5), (3.35, -1.38)
+    p.part("trunk", 1.7, stroke([root, (3.32, 0.0), bend], 0.34), color(skin), parent="head", pivot=root)
+    p.part("trunk_tip", 1.72, stroke([bend, (3.2, -1.0), tip, (3.55, -1.3)], 0.26), color(skin), parent="trunk",
+           pivot=bend)
+    # The spray fans out along the trunk tip's own direction.
+    d = (tip[0] - bend[0], tip[1] - bend[1])
+    n = math.hypot(*d)
+    u = (d[0] / n, d[1] / n)
+    w = (-u[1], u[0])
+    far = 3.0
+    fan = [tip, (tip[0] + u[0] * far + w[0] * 0.9, tip[1] + u[1] * far + w[1] * 0.9),
+           (tip[0] + u[0] * (far + 0.3), tip[1] + u[1] * (far + 0.3)),
+           (tip[0] + u[0] * far - w[0] * 0.9, tip[1] + u[1] * far - w[1] * 0.9)]
+    p.part("spray", 1.8, {"polygon": [[round(a, 3), round(b, 3)] for a, b in fan]}, color("#8FCFEFB0"),
+           parent="trunk_tip", pivot=tip)
+    drops = [drop((tip[0] + u[0] * t + w[0] * o, tip[1] + u[1] * t + w[1] * o), 0.09) for t, o in
+             ((1.2, 0.5), (2.0, -0.6), (2.6, 0.3), (3.2, -0.2), (1.7, 0.0))]
+    p.part("spray_drops", 1.85, path(union(*drops)), color("#A6DCF2"), parent="trunk_tip", pivot=tip)
+    p.part("dust", -1, path(union(ellipse((4.8, floor + 0.05), 0.5, 0.14), ellipse((7.3, floor + 0.05), 0.4, 0.12))),
+           color("#D9C6A680"), pivot=(6.0, floor))
+
+    effects = ("spray", "spray_drops", "cheek_puff", "dust")
+
+    def pose(name, show=(), **moves):
+        d = {e: move(visible=False) for e in effects if e not in show}
+        for k, v in moves.items():
+            d[k] = v
+        p.pose(name, **d)
+
+    lean = (-0.95, 0.05)
+    paws = (1.25, 1.25)
+    reach = aim((root[0] + lean[0], root[1] + lean[1]), (bend[0] + lean[0], bend[1] + lean[1]), paws)
+    stamp = {"leg_front": move(translate=(0, 0.35), rotate=-10)}
+    walk_a = {"leg_front": move(rotate=12), "leg_back": move(rotate=-12), "leg_far_front": move(rotate=-10),
+              "leg_far_back": move(rotate=10)}
+    walk_b = {"leg_front": move(rotate=-12), "leg_back": move(rotate=12), "leg_far_front": move(rotate=10),
+              "leg_far_back": move(rotate=-10)}
+
+    def at_x(dx, legs, dy=0.0, **more):
+        d = {"body": move(translate=(dx, dy))}
+        d.update(legs)
+        d.update(more)
+        return d
+
+    pose("offstage", **at_x(7.5, {}))
+    pose("walk_in_a", **at_x(5.0, walk_a, 0.08))
+    pose("walk_in_b", **at_x(2.5, walk_b, 0.0))
+    pose("walk_in_c", **at_x(0.8, walk_a, 0.08))
+    pose("stand", ear=move(rotate=0), trunk=move(rotate=0))
+    pose("stand_breathe", body=move(scale=[1.0, 1.03]), ear=move(rotate=-12), trunk=move(rotate=6),
+         tail=move(rotate=15))
+    pose("stamp", show=("dust",), **stamp, body=move(translate=(0, 0.05)), ear=move(rotate=-25),
+         trunk=move(rotate=-20))
+    pose("stamp_down", show=("dust",), body=move(scale=[1.02, 0.97]), ear=move(rotate=8))
+    pose("press_a", body=move(translate=lean), trunk=move(rotate=reach), trunk_tip=move(rotate=-40),
+         ear=move(rotate=-20), **stamp)
+    pose("press_b", body=move(translate=(lean[0] + 0.18, lean[1])), trunk=move(rotate=reach - 4),
+         trunk_tip=move(rotate=-34), ear=move(rotate=5))
+    pose("suck_a", show=("cheek_puff",), body=move(translate=lean, scale=[1.05, 1.06]), trunk=move(rotate=reach),
+         trunk_tip=move(rotate=-40), cheek_puff=move(scale=0.8), ear=move(rotate=-30))
+    pose("suck_b", show=("cheek_puff",), body=move(translate=lean, scale=[1.1, 1.12]), trunk=move(rotate=reach + 3),
+         trunk_tip=move(rotate=-20), cheek_puff=move(scale=1.1), ear=move(rotate=-35))
+    pose("spray_a", show=("spray", "spray_drops"), body=move(translate=lean), trunk=move(rotate=reach - 8),
+         trunk_tip=move(rotate=-25), ear=move(rotate=20), spray=move(rotate=28, scale=[1.0, 0.9]),
+         spray_drops=move(rotate=28))
+    pose("spray_b", show=("spray", "spray_drops"), body=move(translate=lean, scale=[0.98, 0.97]),
+         trunk=move(rotate=reach - 4), trunk_tip=move(rotate=-30), ear=move(rotate=28),
+         spray=move(rotate=22, scale=[1.08, 1.05]), spray_drops=move(rotate=22, translate=(-0.15, 0.1)))
+    pose("pleased", body=move(translate=(lean[0] * 0.5, 0)), trunk=move(rotate=-150), trunk_tip=move(rotate=-60),
+         ear=move(rotate=-15))
+    pose("walk_out_a", **at_x(2.0, walk_a, 0.08))
+    pose("walk_out_b", **at_x(5.0, walk_b))
+    pose("gone", **at_x(8.5, walk_a))
+
+    enter = [(0, "offstage", "Linear"), (0.3, "walk_in_a", "Linear"), (0.6, "walk_in_b", "Linear"),
+             (0.85, "walk_in_c", "OutQuad"), (0.93, "stamp", "InQuad"), (1, "stamp_down")]
+    p.clip("enter", enter, loop=False)
+    p.clip("elephant_1_stay", [(0, "stand", "InOutSine"), (0.5, "stand_breathe", "InOutSine")], loop=True)
+    p.clip("elephant_1_loop", [(0, "press_a", "InOutSine"), (0.5, "press_b", "InOutSine")], loop=True)
+    p.clip("elephant_1_sucking", [(0, "suck_a", "InOutSine"), (0.5, "suck_b", "InOutSine")], loop=True)
+    p.clip("elephant_1_empty", [(0, "spray_a", "InOutSine"), (0.5, "spray_b", "InOutSine")], loop=True)
+    p.clip("after_exhaling", [(0, "spray_b", "OutQuad"), (0.5, "pleased", "InOutSine"), (1, "stand")], loop=False)
+    p.clip("elephant_2_exit", [(0, "stand", "InQuad"), (0.15, "stamp", "OutQuad"), (0.3, "stand", "Linear"),
+                               (0.6, "walk_out_a", "Linear"), (0.85, "walk_out_b", "Linear"), (1, "gone")],
+           loop=False)
+    for state, clip_name in (("elephant_0_enter", "enter"), ("elephant_0_enter_auto", "enter"),
+                             ("elephant_1_loop_auto", "elephant_1_stay"),
+                             ("elephant_1_AfterExhaling", "after_exhaling"),
+                             ("elephant_1_AfterExhaling_auto", "after_exhaling")):
+        p.state(state, clip_name)
+    p.write()
+
+
 if __name__ == "__main__":
     mouse()
+    elephant()

@@ -9,7 +9,14 @@ bool VisitorTactics::mouseOnStage(const engine::Node& dog) {
   return mouse && mouse->activeSelf();
 }
 
+namespace {
+bool facingTheElephant(std::string_view state) {
+  return dog::isIn(dog::kElephantLoop, state) || dog::isIn(dog::kElephantPush, state);
+}
+}  // namespace
+
 VisitorTactics::Advice VisitorTactics::advise(const engine::Node& dog, std::string_view state) {
+  if (elephantSprays_ && facingTheElephant(state)) return Advice::Release;
   if (mouseExit_ == MouseExit::ByCount || !mouseOnStage(dog)) return Advice::None;
   switch (mouseExit_) {
     case MouseExit::PushedOff:
@@ -19,8 +26,7 @@ VisitorTactics::Advice VisitorTactics::advise(const engine::Node& dog, std::stri
         return Advice::Hold;
       return Advice::None;
     case MouseExit::ByElephant:
-      if (dog::isIn(dog::kElephantLoop, state) || dog::isIn(dog::kElephantPush, state)) return Advice::Release;
-      return Advice::None;
+      return facingTheElephant(state) ? Advice::Release : Advice::None;
     case MouseExit::ByMelt: return Advice::Release;
     case MouseExit::ByCount: break;
   }

@@ -18,6 +18,8 @@ class VisitorTactics {
 
   void playFor(MouseExit exit) { mouseExit_ = exit; }
   MouseExit mouseExit() const { return mouseExit_; }
+  // Lets every elephant win: no taps in its loop, so it sucks the dog in and sprays.
+  void letTheElephantSpray(bool on) { elephantSprays_ = on; }
 
   Advice advise(const engine::Node& dog, std::string_view dogState);
 
@@ -25,5 +27,6 @@ class VisitorTactics {
   bool mouseOnStage(const engine::Node& dog);
 
   MouseExit mouseExit_ = MouseExit::ByCount;
+  bool elephantSprays_ = false;
   engine::Ref<engine::Node> mouse_;
 };

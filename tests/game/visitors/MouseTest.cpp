@@ -41,22 +41,29 @@ TEST(Mouse, EachWayOfLeavingHandsTheDogBackAndDrawsTheNextVisit) {
   struct Case {
     const char* name;
     MouseExit exit;
+    std::int64_t arrival;  // the count the mouse comes at (the session resumes just below)
     std::vector<CharacterType> roster;
     const char* exitState;  // "" when the mouse simply goes
+    bool freezesDog;
   };
   const Case cases[] = {
-      {"forced after its counts", MouseExit::ByCount, {CharacterType::Mouse}, "game_mouse_6_exit_f"},
-      {"pushed off at the third hold stage", MouseExit::PushedOff, {CharacterType::Mouse}, "game_mouse_6_exit"},
-      {"when the melt film starts", MouseExit::ByMelt, {CharacterType::Mouse}, ""},
+      {"forced after its counts", MouseExit::ByCount, 3, {CharacterType::Mouse}, "game_mouse_6_exit_f", true},
+      {"pushed off at the third hold stage", MouseExit::PushedOff, 3, {CharacterType::Mouse}, "game_mouse_6_exit", false},
+      {"blown off by the elephant's strong spray", MouseExit::ByElephant, 69,
+       {CharacterType::Mouse, CharacterType::Elephant}, "game_mouse_6_exit_f_mouse", true},
+      {"when the melt film starts", MouseExit::ByMelt, 3, {CharacterType::Mouse}, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UnlockableWorld w(2, c.roster);
+    UnlockableWorld w(c.arrival - 1, c.roster);
+    w.schedule().mouseAppearNum = c.arrival - w.schedule().mouseAppearFirstNum;
     w.player.tactics().playFor(c.exit);
     engine::Node& mouse = *w.named("game_mouse");
     auto& rider = *mouse.getComponent<mouse_controller>();
     ASSERT_TRUE(w.runUntil([&] { return mouse.activeSelf(); }, 30));
-    EXPECT_EQ(w.count(), 3);
+    EXPECT_EQ(w.count(), c.arrival);
+    // The elephant needs a few counts to come and stand; its visit is not the count's to end.
+    if (c.exit == MouseExit::ByElephant) rider.DisappearNum = c.arrival + 100;
     EXPECT_FALSE(w.motion().hukkinEnable) << "the climb holds the dog";
     ASSERT_TRUE(w.runUntil([&] { return w.controllerOf("game_mouse").isInState("game_mouse_1_loop"); }, 5));
     w.world.frame(unlockable_test::kFrameTime);  // the rules see the end of the climb
@@ -80,7 +87,7 @@ TEST(Mouse, EachWayOfLeavingHandsTheDogBackAndDrawsTheNextVisit) {
     if (*c.exitState) {
       EXPECT_TRUE(seen.count(c.exitState)) << "no " << c.exitState;
     }
-    EXPECT_EQ(dogFrozen, c.exit == MouseExit::ByCount) << "only a forced exit freezes the dog";
+    EXPECT_EQ(dogFrozen, c.freezesDog) << "only a forced exit freezes the dog";
     if (c.exit == MouseExit::ByMelt) {
       EXPECT_NEAR(meltShownFor, 0.5f, 0.05f);
     }
