@@ -250,6 +250,7 @@ def elephant():
            loop=False)
     for state, clip_name in (("elephant_0_enter", "enter"), ("elephant_0_enter_auto", "enter"),
                              ("elephant_1_loop_auto", "elephant_1_stay"),
+                             ("elephant_1_rest_auto", "elephant_1_stay"),
                              ("elephant_1_AfterExhaling", "after_exhaling"),
                              ("elephant_1_AfterExhaling_auto", "after_exhaling")):
         p.state(state, clip_name)
