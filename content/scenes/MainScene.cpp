@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/visitors/Bird.h"
 #include "content/scenes/visitors/Elephant.h"
 #include "content/scenes/visitors/Mouse.h"
 #include "engine/anim/AnimationController.h"
@@ -45,7 +46,6 @@ using engine::Node;
 
 // The visitors react to nothing yet: until their graphs are authored, their controllers know
 // the names the schedule and the play hooks use.
-const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
 const PlaceholderGraph kSeal{"ashika",
                              {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
                               "game_ashika 2"},
@@ -148,11 +148,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& dwarfNode = dwarf.node();
   dwarf.igaguri = &dog;
 
-  auto& bird = b.visitor<bird_controller>("game_bird", all, &kBird);
+  auto& bird = b.visitor<bird_controller>("game_bird", all);
   Node& birdNode = bird.node();
-  bird.igaguri = &dog;
-  bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
-  bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
+  buildBird(world, bird, dog);
 
   auto& mouse = b.visitor<mouse_controller>("game_mouse", all);
   Node& mouseNode = mouse.node();
@@ -182,7 +180,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& sheepBNode = sheepB.node();
   sheepB.hitsuji_addB = &sheepBNode;
   sheepB.hitsuji_addA = &sheepANode;
-  bird.hitsuji_B = &sheepBNode;
+  buildSheepDroppings(world, bird, sheepBNode);
 
   auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
   Node& newDogsNode = newDogs.node();

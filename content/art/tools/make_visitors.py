@@ -35,6 +35,18 @@ def dog_point(p):
 
 
 KNEE = dog_point((-1.45, 0.2))
+HIP, NECK, CURL_DEG, HEAD_COUNTER = (-0.5, -0.95), (1.75, -0.85), 108, 0.78
+
+
+def dog_face(curl, dx=0.0, dy=0.3):
+    """Where a point of the dog's face (dx, dy from the head's centre) is drawn at `curl` (0 flat,
+    1 the top): the head turns back against the torso, which turns about the hip."""
+    def turn(p, deg, about):
+        a = math.radians(deg)
+        x, y = p[0] - about[0], p[1] - about[1]
+        return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
+    p = turn((2.5 + dx, -0.7 + dy), -CURL_DEG * HEAD_COUNTER * curl, NECK)
+    return dog_point(turn(p, CURL_DEG * curl, HIP))
 HEAD_AT_TOP = dog_point((-1.67, 1.83))
 
 
@@ -257,6 +269,130 @@ def elephant():
     p.write()
 
 
+# --- the bird and its droppings ------------------------------------------------------------
+
+DROPPING, DROPPING_SHADE = "#F7F4EE", "#CFC8BC"
+
+
+def dropping_parts(p, centre, size=1.6):
+    """A soft swirl of a dropping, a little cartoon heap with a highlight."""
+    x, y = centre
+    r = 0.16 * size
+    p.part("heap", 0, path(union(ellipse((x, y), r * 1.5, r * 0.75), ellipse((x, y + r * 0.65), r * 1.05, r * 0.6),
+                                 ellipse((x + r * 0.1, y + r * 1.2), r * 0.6, r * 0.45))),
+           vgrad(DROPPING, DROPPING_SHADE, y + r * 1.6, y - r * 0.7), pivot=(x, y - r * 0.6))
+    p.part("shine", 0.1, path(ellipse((x - r * 0.45, y + r * 0.8), r * 0.25, r * 0.14, 20)), color("#FFFFFFD0"),
+           parent="heap")
+    return "heap"
+
+
+def bird():
+    p = Puppet("game_bird")
+    sky, sky_dark, belly = "#7EC4EE", "#4F9ED3", "#EAF6FD"
+    hover = (KNEE[0] - 0.1, KNEE[1] + 1.9)
+    x, y = hover
+    p.part("body", 0, path(ellipse((x, y), 0.42, 0.34)), vgrad(sky, sky_dark, y + 0.34, y - 0.34), pivot=hover)
+    p.part("belly", 0.1, path(ellipse((x + 0.06, y - 0.1), 0.26, 0.18)), color(belly), parent="body")
+    p.part("tail", -0.2, {"polygon": [[x - 0.32, y], [x - 0.72, y + 0.18], [x - 0.66, y - 0.12]]}, color(sky_dark),
+           parent="body", pivot=(x - 0.32, y))
+    p.part("head", 0.3, path(ellipse((x + 0.36, y + 0.22), 0.24, 0.22)), color(sky), parent="body",
+           pivot=(x + 0.3, y + 0.1))
+    p.part("beak", 0.35, {"polygon": [[x + 0.56, y + 0.26], [x + 0.78, y + 0.2], [x + 0.56, y + 0.14]]},
+           color("#F6B44A"), parent="head")
+    p.part("eye", 0.4, path(ellipse((x + 0.44, y + 0.28), 0.045, 0.055)), color(INK), parent="head")
+    p.part("wing", 0.5, path(ellipse((x - 0.06, y + 0.08), 0.3, 0.16, 20)), color(sky_dark), parent="body",
+           pivot=(x + 0.1, y + 0.12))
+
+    def at(dx, dy, wing, r=0, s=None, **more):
+        d = {"body": move(translate=(dx, dy), rotate=r, scale=s), "wing": move(rotate=wing)}
+        d.update(more)
+        return d
+
+    p.pose("far_left", **at(-7.5, 3.0, 40))
+    p.pose("swoop_a", **at(-4.0, 1.2, -30))
+    p.pose("swoop_b", **at(-1.2, 0.5, 45))
+    p.pose("hover_up", **at(0, 0, 55))
+    p.pose("hover_down", **at(0, -0.08, -35))
+    p.pose("squat", **at(0, 0.05, 30, r=-10, s=[1.1, 0.9], tail=move(rotate=30)))
+    p.pose("push", **at(0, 0.12, -20, r=8, s=[0.92, 1.1], tail=move(rotate=45), eye=move(scale=[1.0, 0.3])))
+    p.pose("lift", **at(0.4, 0.6, 50))
+    p.pose("away_a", **at(3.0, 1.8, -35, r=15))
+    p.pose("away_b", **at(7.0, 3.2, 45, r=20))
+    p.pose("gone", body=move(visible=False))
+    p.clip("bird_0_enter", [(0, "far_left", "Linear"), (0.4, "swoop_a", "InOutSine"), (0.75, "swoop_b", "OutQuad"),
+                            (1, "hover_up")], loop=False)
+    p.clip("bird_1_loop", [(0, "hover_up", "InOutSine"), (0.5, "hover_down", "InOutSine")], loop=True)
+    p.clip("bird_2_transition", [(0, "hover_up", "InOutSine"), (0.3, "squat", "InOutSine"), (0.5, "push", "OutBack"),
+                                 (0.75, "squat", "InOutSine"), (1, "lift")], loop=False)
+    p.clip("bird_3_exit", [(0, "lift", "InQuad"), (0.5, "away_a", "Linear"), (1, "away_b")], loop=False)
+    p.clip("bird_4_nothing", [(0, "gone")], loop=False)
+    p.write()
+    return hover
+
+
+def falling_dropping(name, start, landing):
+    p = Puppet(name)
+    dropping_parts(p, landing)
+    lift = (start[0] - landing[0], start[1] - landing[1])
+    p.pose("at_bird", heap=move(translate=lift, scale=0.6))
+    p.pose("falling", heap=move(translate=(lift[0] * 0.3, lift[1] * 0.3), scale=[0.8, 1.25]))
+    p.pose("splat", heap=move(scale=[1.4, 0.6]))
+    p.pose("landed", heap=move(scale=1.0))
+    p.pose("wobble", heap=move(scale=[1.12, 0.88]))
+    p.clip("birdpoop1_0_transition", [(0, "at_bird", "InQuad"), (0.8, "falling", "InQuad"), (0.9, "splat", "OutBack"),
+                                      (1, "landed")], loop=False)
+    p.clip("birdpoop1_loop_blend", [(0, "landed", "InOutSine"), (0.5, "wobble", "InOutSine")], loop=True)
+    p.write()
+
+
+def sticking_dropping(name, place, rise_state, heavy):
+    """`place(curl)` is where the dropping sits when the one it sticks to is curled that far."""
+    p = Puppet(name)
+    rest = place(0.0)
+    dropping_parts(p, rest)
+
+    def at(curl, scale=None):
+        q = place(curl)
+        return {"heap": move(translate=(q[0] - rest[0], q[1] - rest[1]), rotate=24 * curl, scale=scale)}
+
+    p.pose("flat", **at(0))
+    p.pose("flat_squash", **at(0, [1.08, 0.93]))
+    p.pose("upright", **at(0.75))
+    p.pose("curled", **at(1.0))
+    p.pose("curled_squash", **at(1.0, [1.1, 0.9]))
+    p.clip("birdpoop2_stay", [(0, "flat", "InOutSine"), (0.5, "flat_squash", "InOutSine")], loop=True)
+    p.clip(rise_state, [(0, "flat", "InOutSine"), (0.4, "upright", "InOutSine"), (1, "curled")], loop=False)
+    if heavy:
+        p.clip("birdpoop2_2-1_omomi", [(0, "flat", "InOutSine"), (0.5, "flat_squash", "InOutSine"),
+                                       (1, "upright")], loop=False)
+    p.clip("birdpoop2_off_2", [(0, "curled", "InOutSine"), (1, "flat")], loop=False)
+    p.clip("birdpoop2_2-1_auto", [(0, "flat", "InOutSine"), (1, "curled")], loop=False)
+    p.clip("birdpoop2_2-2_auto", [(0, "curled", "OutBack"), (1, "curled_squash")], loop=False)
+    p.clip("birdpoop2_auto_standby", [(0, "curled", "InOutSine"), (0.5, "curled_squash", "InOutSine")], loop=True)
+    p.clip("birdpoop2_off_auto", [(0, "curled", "InOutSine"), (1, "flat")], loop=False)
+    p.state("birdpoop2_stay_auto", "birdpoop2_stay")
+    p.write()
+
+
+# Sheep B's droppings sit on its back, in its own node's space (the sheep at its place on the
+# left of the mat); its sit-up only lifts the dropping a little.
+SHEEP_BACK = (0.1, 1.05)
+
+
+def sheep_back(curl):
+    return (SHEEP_BACK[0] + 0.25 * curl, SHEEP_BACK[1] + 0.35 * curl)
+
+
+def bird_and_droppings():
+    hover = bird()
+    knee_top = (KNEE[0] - 0.05, KNEE[1] + 0.28)
+    falling_dropping("game_birdpoop1", (hover[0] - 0.25, hover[1] - 0.25), knee_top)
+    sticking_dropping("game_birdpoop2", lambda c: dog_face(c, 0.05, 0.45), "birdpoop2_2-1", True)
+    falling_dropping("game_birdpoop1_hitsuji", (SHEEP_BACK[0] + 1.0, SHEEP_BACK[1] + 4.0), SHEEP_BACK)
+    sticking_dropping("game_birdpoop2_hitsuji", sheep_back, "birdpoop2_2-1_hitsuji", False)
+
+
 if __name__ == "__main__":
     mouse()
     elephant()
+    bird_and_droppings()

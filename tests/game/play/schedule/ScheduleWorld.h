@@ -81,7 +81,9 @@ inline const PlaceholderGraph kElephantGraph{
     "elephant",
     {"elephant_1_stay", "elephant_2_exit", "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_sucking",
      "elephant_1_empty", "elephant_1_AfterExhaling_auto"}};
-inline const PlaceholderGraph kBirdGraph{"bird", {"bird_1_loop", "bird_0_enter"}};
+inline const PlaceholderGraph kBirdGraph{"bird",
+                                         {"bird_1_loop", "bird_0_enter", "bird_2_transition", "bird_3_exit",
+                                          "bird_4_nothing"}};
 // Every state the mouse's own rules play, so a settled frame asks for none it lacks.
 inline const PlaceholderGraph kMouseGraph{"mouse",
                                           {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark",
@@ -306,15 +308,15 @@ class ScheduleWorld {
     if (graph) animate(n, *graph);
     return n;
   }
-  // The registry's template holds the dog-vision zoom and the sounds the mouse's rules start
-  // and stop every frame, each with a short clip.
+  // The registry's template holds the dog-vision zoom and the sounds the mouse's and the
+  // bird's rules play, start and stop, each with a short clip.
   void addSounds() {
     auto& sounds = world.createNode("Sounds", nullptr, &scene).addComponent<Sounds>();
     sounds.audioSourceManagerTemplate = [](Node& parent) -> Node& {
       engine::World& w = parent.world();
       Node& root = w.createNode("AudioSourceManager", &parent);
       for (SoundEvent event : {SoundEvent::zoom, SoundEvent::mouse_climb, SoundEvent::mouse_flap_loop_1,
-                               SoundEvent::mouse_flap_loop_2}) {
+                               SoundEvent::mouse_flap_loop_2, SoundEvent::bird_enter, SoundEvent::bird_exit}) {
         const std::string name(soundEventName(event));
         Node& source = w.createNode(name, &root);
         source.addComponent<engine::AudioSource>().clip =
