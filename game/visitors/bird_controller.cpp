@@ -162,8 +162,11 @@ void bird_controller::visitRules(std::string_view dogState, float dogTime) {
     own->play("bird_2_transition");
   }
   if (own->isInState("bird_2_transition") && own->normalizedTime() > kDropShown) setActive(birdpoop1, true);
+  // Only while the falling dropping is shown: a hidden one keeps the state it was hidden in,
+  // and reading that would give the button back and show the sheep's dropping every frame
+  // after the visit.
   const engine::AnimationController* falling = poop1anim.get();
-  if (falling && falling->isInState("birdpoop1_loop_blend")) {
+  if (isActive(birdpoop1) && falling && falling->isInState("birdpoop1_loop_blend")) {
     setDogInput(true);
     if (poo_hitsuji_bool)
       if (auto* sheep = componentOf<hitsuji_addB_controller>(hitsuji_B); sheep && sheep->hitsuji_hukkin_started)
