@@ -7,6 +7,7 @@
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/visitors/Bird.h"
+#include "content/scenes/visitors/Dwarf.h"
 #include "content/scenes/visitors/Elephant.h"
 #include "content/scenes/visitors/Mouse.h"
 #include "engine/anim/AnimationController.h"
@@ -149,6 +150,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& dwarf = b.visitor<dwarf_controller>("game_dwarf", all);
   Node& dwarfNode = dwarf.node();
   dwarf.igaguri = &dog;
+  buildDwarf(world, dwarf);
 
   auto& bird = b.visitor<bird_controller>("game_bird", all);
   Node& birdNode = bird.node();

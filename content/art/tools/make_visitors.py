@@ -392,7 +392,58 @@ def bird_and_droppings():
     sticking_dropping("game_birdpoop2_hitsuji", sheep_back, "birdpoop2_2-1_hitsuji", False)
 
 
+# --- the dwarf ----------------------------------------------------------------------------
+
+def dwarf():
+    p = Puppet("game_dwarf")
+    feet = (-3.35, MAT_Y - 0.2)  # on the floor in front of the mat's left end
+    x, y = feet
+    cap, cap_dark, coat, coat_dark = "#E0524A", "#B53A35", "#7FA564", "#5E8449"
+    skin, beard, boot = "#F4C9A8", "#F8F4EC", "#6B4A38"
+    p.part("legs", 0, path(union(ellipse((x - 0.14, y + 0.22), 0.11, 0.22), ellipse((x + 0.14, y + 0.22), 0.11, 0.22))),
+           color(coat_dark), pivot=feet)
+    p.part("boots", 0.1, path(union(ellipse((x - 0.18, y + 0.05), 0.17, 0.08), ellipse((x + 0.2, y + 0.05), 0.17, 0.08))),
+           color(boot), parent="legs")
+    p.part("body", 1, path(ellipse((x, y + 0.72), 0.36, 0.42)), vgrad(coat, coat_dark, y + 1.1, y + 0.35),
+           parent="legs", pivot=(x, y + 0.38))
+    p.part("belt", 1.1, {"roundedRect": {"rect": [x - 0.34, y + 0.5, 0.68, 0.09], "radius": 0.04}}, color(boot),
+           parent="body")
+    for side, dx in (("arm_far", -0.32), ("arm_near", 0.32)):
+        p.part(side, 0.9 if side == "arm_far" else 1.3,
+               stroke([(x + dx, y + 0.95), (x + dx * 1.35, y + 0.6)], 0.13), color(coat_dark if side == "arm_far" else coat),
+               parent="body", pivot=(x + dx, y + 0.95))
+    p.part("head", 2, path(ellipse((x, y + 1.28), 0.25, 0.23)), color(skin), parent="body", pivot=(x, y + 1.08))
+    p.part("beard", 2.2, path("M {} {} Q {} {} {} {} Q {} {} {} {} Z".format(
+        x - 0.24, y + 1.24, x - 0.2, y + 0.78, x, y + 0.68, x + 0.2, y + 0.78, x + 0.24, y + 1.24)),
+        color(beard), parent="head")
+    p.part("nose", 2.3, path(ellipse((x + 0.02, y + 1.25), 0.08, 0.07)), color("#E89C86"), parent="head")
+    p.part("eyes", 2.3, path(union(ellipse((x - 0.09, y + 1.34), 0.03, 0.04), ellipse((x + 0.11, y + 1.34), 0.03, 0.04))),
+           color(INK), parent="head")
+    p.part("cap", 2.4, path("M {} {} Q {} {} {} {} Q {} {} {} {} Z".format(
+        x - 0.27, y + 1.38, x - 0.1, y + 2.2, x + 0.3, y + 2.05, x + 0.12, y + 1.7, x + 0.27, y + 1.38)),
+        vgrad(cap, cap_dark, y + 2.1, y + 1.38), parent="head", pivot=(x, y + 1.4))
+    p.part("pompom", 2.45, path(ellipse((x + 0.3, y + 2.05), 0.07, 0.07)), color(beard), parent="cap")
+
+    p.pose("idle")
+    p.pose("idle_sway", body=move(rotate=3), cap=move(rotate=-6))
+    p.pose("bow_half", body=move(rotate=-25), head=move(rotate=-10), arm_near=move(rotate=40), arm_far=move(rotate=30),
+           cap=move(rotate=-12))
+    p.pose("bow", body=move(rotate=-50, scale=[1.0, 0.95]), head=move(rotate=-15), arm_near=move(rotate=80),
+           arm_far=move(rotate=70), cap=move(rotate=-20))
+    p.pose("swing_left", body=move(rotate=-40, translate=(-0.08, 0)), legs=move(rotate=6), cap=move(rotate=20),
+           arm_near=move(rotate=90))
+    p.pose("swing_right", body=move(rotate=-44, translate=(0.08, 0)), legs=move(rotate=-6), cap=move(rotate=-10),
+           arm_near=move(rotate=60))
+    p.pose("step_up", legs=move(translate=(0, 0.08), rotate=4), body=move(rotate=-10), cap=move(rotate=8))
+    p.clip("dwarf_0_loop", [(0, "idle", "InOutSine"), (0.5, "idle_sway", "InOutSine")], loop=True)
+    p.clip("dwarf_1_transition", [(0, "idle", "InOutSine"), (0.5, "bow_half", "InOutSine"), (1, "bow")], loop=False)
+    p.clip("dwarf_2_loop", [(0, "swing_left", "InOutSine"), (0.5, "swing_right", "InOutSine")], loop=True)
+    p.clip("dwarf_3_transition", [(0, "bow", "OutQuad"), (0.5, "step_up", "InOutSine"), (1, "idle")], loop=False)
+    p.write()
+
+
 if __name__ == "__main__":
     mouse()
     elephant()
     bird_and_droppings()
+    dwarf()
