@@ -27,7 +27,7 @@ constexpr float kSoundTravel = 2.1f;
 constexpr engine::Vec3 kSoundOffset{15, 0, 0};
 constexpr float kDropShown = 0.5f;  // of "bird_2_transition": the bird lets go here
 
-void log(const std::string& text) { engine::PlatformLog::info(text); }
+void log(std::string_view text) { engine::PlatformLog::info(text); }
 
 engine::Node& sourceNode(SoundEvent event) { return Sounds::Get(event).node(); }
 

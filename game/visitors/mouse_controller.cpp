@@ -31,7 +31,7 @@ constexpr float kExitDone = 0.99f;
 constexpr float kMeltExitDelay = 0.5f;
 constexpr float kDropDelay = 0.5f;
 
-void log(const std::string& text) { engine::PlatformLog::info(text); }
+void log(std::string_view text) { engine::PlatformLog::info(text); }
 
 }  // namespace
 
