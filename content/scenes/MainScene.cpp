@@ -184,6 +184,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& sheepBNode = sheepB.node();
   sheepB.hitsuji_addB = &sheepBNode;
   sheepB.hitsuji_addA = &sheepANode;
+  bird.hitsuji_B = &sheepBNode;
   buildSheepDroppings(world, bird, sheepBNode);
 
   auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
