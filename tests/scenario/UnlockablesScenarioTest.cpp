@@ -101,3 +101,15 @@ TEST_F(UnlockablesScenarioTest, WithTheRosterFullPlayReachesAutomaticModeWhereEa
   EXPECT_TRUE(has(statesFrom("full.jsonl", "birdpoop2", 200), "birdpoop2_2-2_auto"));
   for (const char* node : {"game_mouse", "game_bird", "game_elephant"}) EXPECT_GE(shown("full.jsonl", node).at, 1) << node;
 }
+
+// A session quit while the mouse rides the dog resumes at its count and plays on: nothing of
+// the visit holds the button in the new scene.
+TEST_F(UnlockablesScenarioTest, ASessionQuitWhileTheMouseRidesPlaysOnWhenResumed) {
+  store(1);
+  ASSERT_EQ(run("until state game_mouse game_mouse_1_loop within 300\nwait 1\nquit\n", "ride.jsonl", {"--autoplay"}), 0)
+      << errors();
+  const std::int64_t quitAt = stored("GameSession").at("currentScore");
+  ASSERT_EQ(run("until count >= " + std::to_string(quitAt + 3) + " within 60\nquit\n", "resumed.jsonl", {"--autoplay"}), 0)
+      << errors();
+  EXPECT_EQ(screens("resumed.jsonl").back(), "Ingame");
+}

@@ -122,3 +122,33 @@ TEST(Mouse, ArrivingWhileTheElephantIsOnStageLeavesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the first climb after the scene loads zooms in on the mouse, and the view zooms back
+// out 2.5 s after the mouse first sat down; a count that jumps over the mouse's leaving count
+// (the debug menu's raise) forces no exit, and the player keeps the dog.
+TEST(Mouse, TheFirstClimbZoomsInAndOutAndAJumpedLeavingCountForcesNothing) {
+  UnlockableWorld w(2, {CharacterType::Mouse});
+  engine::Node& mouse = *w.named("game_mouse");
+  engine::Node& picture = *w.named("all");
+  auto& rider = *mouse.getComponent<mouse_controller>();
+  ASSERT_TRUE(w.runUntil([&] { return w.controllerOf("game_mouse").isInState("game_mouse_1_loop"); }, 30));
+  EXPECT_FLOAT_EQ(picture.localScale.x, 1.35f) << "zoomed in for the climb";
+  w.runUntil([] { return false; }, 2.9f);
+  EXPECT_FLOAT_EQ(picture.localScale.x, 1.0f) << "zoomed out 2.5 s after it sat down";
+
+  ASSERT_TRUE(w.runUntil([&] { return w.count() == rider.DisappearNum - 1; }, 60));
+  w.schedule().visibleCountStart += 2;  // the count goes from one below the leaving count to one above
+  std::set<std::string> seen;
+  w.runUntil([&] {
+    seen.emplace(w.controllerOf("game_mouse").currentStateName());
+    return false;
+  }, 10);
+  EXPECT_FALSE(seen.count("game_mouse_6_exit_f"));
+  EXPECT_TRUE(mouse.activeSelf());
+  EXPECT_TRUE(w.dogAnimation().enabled());
+  EXPECT_GE(w.count(), rider.DisappearNum + 2) << "the player drives the dog on";
+}
+
+}  // namespace
