@@ -14,7 +14,8 @@ class World;
 // rests a moment on the mat, taps fast against the elephant and the melt, and taps through
 // screens that wait for the button (the title, a pause). It watches the dog only through the
 // controller of the node "game_igaguri" and acts only on the input device, at the end of
-// each frame, so the next frame's input manager samples what it decided. Its small pauses
+// each frame, so the next frame's input manager samples what it decided. How it meets the
+// unlockable visitors' episodes is its own small piece (VisitorTactics). Its small pauses
 // come from the world's seeded random source, so a run with the same seed plays the same.
 class AutoPlayer final : public engine::FrameSystem {
  public:
