@@ -143,3 +143,24 @@ TEST(Bird, InAutomaticModeItDropsAtEveryVisitAndComesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lying down beside the girl wipes the dropping off at once, however fresh; the visit ends.
+TEST(Bird, ARestBesideTheGirlWipesTheDroppingOffAtOnce) {
+  BirdWorld w(25, {CharacterType::Bird});
+  ASSERT_TRUE(w.arrive());
+  w.visitor->randomResult = false;
+  w.visitor->trigger_num = 25;
+  ASSERT_TRUE(w.runUntil([&] { return w.stuck().activeSelf(); }, 30));
+  EXPECT_EQ(w.stuck().getComponent<engine::SpriteRenderer>()->alpha(), 1.0f);
+  w.dogAnimation().play("game_girl_hukkin_stay", 0, 0);
+  const std::int64_t at = w.count();
+  w.world.frame(unlockable_test::kFrameTime);
+  w.world.frame(unlockable_test::kFrameTime);
+  EXPECT_FALSE(w.stuck().activeSelf());
+  EXPECT_FALSE(w.birdNode->activeSelf());
+  EXPECT_EQ(w.nextVisit(), at + 20);
+}
+
+}  // namespace
