@@ -20,6 +20,7 @@ struct DeviceInfo {
   // Requested by the game.
   int targetFrameRate = -1;     // -1: the platform's default (vsync on the desktop)
   bool neverSleep = false;      // keep the screen awake
+  int masterTextureLimit = 0;   // 0: full resolution; n: textures made at 1/2^n of their size
 };
 
 }  // namespace engine
