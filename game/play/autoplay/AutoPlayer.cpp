@@ -47,8 +47,7 @@ AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) const {
   if (isIn(dog::kRiseRule, state) || isIn(dog::kHeavyRise, state) || isIn(dog::kElephantEnter, state))
     return Intent::Rise;
   if (isIn(dog::kTop, state) || isIn(dog::kGirlSitupAny, state)) return Intent::LetGoAtTop;
-  if (isIn(dog::kElephantLoop, state) || isIn(dog::kElephantPush, state) || state == "game_melt_2")
-    return Intent::TapFast;
+  if (state == "game_melt_2") return Intent::TapFast;
   if (isIn(dog::kHa, state) || isIn(kBearStart, state)) return Intent::TapSlowly;
   return Intent::Release;
 }
@@ -93,6 +92,7 @@ void AutoPlayer::endOfFrame() {
   switch (tactics_.advise(controller->node(), state)) {
     case VisitorTactics::Advice::Hold: press(true); return;
     case VisitorTactics::Advice::Release: press(false); return;
+    case VisitorTactics::Advice::TapFast: tap(kFastTap); return;
     case VisitorTactics::Advice::None: break;
   }
   switch (intentFor(state)) {

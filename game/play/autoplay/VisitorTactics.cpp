@@ -16,7 +16,10 @@ bool facingTheElephant(std::string_view state) {
 }  // namespace
 
 VisitorTactics::Advice VisitorTactics::advise(const engine::Node& dog, std::string_view state) {
-  if (elephantSprays_ && facingTheElephant(state)) return Advice::Release;
+  if (facingTheElephant(state)) {
+    const bool letItWin = elephantSprays_ || (mouseExit_ == MouseExit::ByElephant && mouseOnStage(dog));
+    return letItWin ? Advice::Release : Advice::TapFast;
+  }
   if (mouseExit_ == MouseExit::ByCount || !mouseOnStage(dog)) return Advice::None;
   switch (mouseExit_) {
     case MouseExit::PushedOff:
@@ -25,8 +28,7 @@ VisitorTactics::Advice VisitorTactics::advise(const engine::Node& dog, std::stri
       if (dog::isIn(dog::kTop, state) || dog::isIn(dog::kHold2, state) || dog::isIn(dog::kHold3, state))
         return Advice::Hold;
       return Advice::None;
-    case MouseExit::ByElephant:
-      return facingTheElephant(state) ? Advice::Release : Advice::None;
+    case MouseExit::ByElephant: return Advice::None;
     case MouseExit::ByMelt: return Advice::Release;
     case MouseExit::ByCount: break;
   }
