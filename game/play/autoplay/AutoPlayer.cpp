@@ -41,8 +41,16 @@ engine::AnimationController* AutoPlayer::dog() {
   return dog_.get();
 }
 
-AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) const {
+AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) {
   using dog::isIn;
+  if (engine::AnimationController* controller = dog_.get()) {
+    switch (tactics_.advise(controller->node(), state)) {
+      case VisitorTactics::Advice::Hold: return Intent::Rise;
+      case VisitorTactics::Advice::Release: return Intent::Release;
+      case VisitorTactics::Advice::TapFast: return Intent::TapFast;
+      case VisitorTactics::Advice::None: break;
+    }
+  }
   if (isIn(dog::kStay, state)) return Intent::Rest;
   if (isIn(dog::kRiseRule, state) || isIn(dog::kHeavyRise, state) || isIn(dog::kElephantEnter, state))
     return Intent::Rise;
@@ -88,12 +96,6 @@ void AutoPlayer::endOfFrame() {
     waitFor_ = world_.random().range(0.1f, 0.45f);
   } else {
     inState_ += dt;
-  }
-  switch (tactics_.advise(controller->node(), state)) {
-    case VisitorTactics::Advice::Hold: press(true); return;
-    case VisitorTactics::Advice::Release: press(false); return;
-    case VisitorTactics::Advice::TapFast: tap(kFastTap); return;
-    case VisitorTactics::Advice::None: break;
   }
   switch (intentFor(state)) {
     case Intent::Rest:

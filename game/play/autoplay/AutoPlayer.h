@@ -1,10 +1,11 @@
 #pragma once
 #include <string_view>
 
+#include "game/play/autoplay/VisitorTactics.h"
+
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
-#include "game/play/autoplay/VisitorTactics.h"
 
 namespace engine {
 class World;
@@ -39,7 +40,7 @@ class AutoPlayer final : public engine::FrameSystem {
   // What the player means to do about the state the dog is in.
   enum class Intent { Rest, Rise, LetGoAtTop, Release, TapFast, TapSlowly };
 
-  Intent intentFor(std::string_view state) const;
+  Intent intentFor(std::string_view state);
   void press(bool down);
   void tap(float interval);
   engine::AnimationController* dog();
