@@ -10,7 +10,7 @@ class World;
 
 // A visitor's authored look and motion: its graph from content/anim and its puppet from
 // content/art, both loaded strictly (a fault in either stops the scene's build).
-namespace visitor_art {
+namespace unlockable_art {
 
 // `graph` below the content folder ("anim/game_mouse.json").
 engine::AnimationController& animate(engine::World& world, engine::Node& node, std::string_view graph);
@@ -18,4 +18,4 @@ engine::AnimationController& animate(engine::World& world, engine::Node& node, s
 // of its name or the one the puppet's state map names.
 engine::SpriteRenderer& draw(engine::World& world, engine::Node& node, std::string_view puppet, int sortingOrder);
 
-}  // namespace visitor_art
+}  // namespace unlockable_art

@@ -1,4 +1,4 @@
-#include "content/scenes/visitors/VisitorArt.h"
+#include "content/scenes/visitors/UnlockableArt.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
 
-namespace visitor_art {
+namespace unlockable_art {
 
 namespace {
 std::string contentPath(std::string_view relative) {
@@ -30,4 +30,4 @@ engine::SpriteRenderer& draw(engine::World& world, engine::Node& node, std::stri
   return *sprite;
 }
 
-}  // namespace visitor_art
+}  // namespace unlockable_art

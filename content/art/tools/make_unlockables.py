@@ -4,7 +4,7 @@ and its droppings (game_bird, birdpoop1, birdpoop2), the dwarf (game_dwarf) and 
 (game_elephant). Run by hand after a change and commit the outputs: the game reads only the
 JSON files.
 
-    python3 content/art/tools/make_visitors.py
+    python3 content/art/tools/make_unlockables.py
 
 Each visitor is drawn in the same flat, round style as the dog, with one signature colour:
 the mouse lavender grey with pink ears, the bird sky blue, the dwarf a red cap and a moss

@@ -58,7 +58,7 @@ const Visitor kVisitors[] = {
       "elephant_1_AfterExhaling_auto"}},
 };
 
-TEST(VisitorArt, EveryNamedStateExistsAndEveryStateDrawsItsOwnClip) {
+TEST(UnlockableArt, EveryNamedStateExistsAndEveryStateDrawsItsOwnClip) {
   engine::PuppetLibrary library;
   for (const Visitor& v : kVisitors) {
     SCOPED_TRACE(v.puppet);
@@ -73,12 +73,12 @@ TEST(VisitorArt, EveryNamedStateExistsAndEveryStateDrawsItsOwnClip) {
 }
 
 // An artist's contact sheet of the visitors with the dog at their key moments, written beside
-// the dog's sheet (CRUNCHPUP_ART_SHEET=FILE.png writes FILE-visitors.png).
-TEST(VisitorArt, ContactSheet) {
+// the dog's sheet (CRUNCHPUP_ART_SHEET=FILE.png writes FILE-unlockables.png).
+TEST(UnlockableArt, ContactSheet) {
   const char* sheetFile = std::getenv("CRUNCHPUP_ART_SHEET");
   if (!sheetFile) GTEST_SKIP() << "set CRUNCHPUP_ART_SHEET=FILE.png to draw the sheet";
   std::string out(sheetFile);
-  out.insert(out.size() > 4 && out.ends_with(".png") ? out.size() - 4 : out.size(), "-visitors");
+  out.insert(out.size() > 4 && out.ends_with(".png") ? out.size() - 4 : out.size(), "-unlockables");
   struct Pose {
     const char* graph;
     const char* puppet;
