@@ -1,4 +1,5 @@
 #include "content/scenes/MainScene.h"
+#include "content/scenes/visitors/UnlockableVisitors.h"
 #include "content/ContentDirectory.h"
 
 #include <string>
@@ -6,10 +7,6 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
-#include "content/scenes/visitors/Bird.h"
-#include "content/scenes/visitors/Dwarf.h"
-#include "content/scenes/visitors/Elephant.h"
-#include "content/scenes/visitors/Mouse.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
