@@ -1,5 +1,6 @@
 #include "content/scenes/StageCamera.h"
 
+#include "content/scenes/PictureAspect.h"
 #include "content/scenes/StageArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-// The aspect range shown without bars, the same on phones and elsewhere.
-const AspectRatioClampSettings kClamp{};
-
 // The bars' colour: a shade of the wall, so they read as a frame around the room and the
 // count and buttons drawn over them keep their contrast.
 constexpr std::uint32_t kBars = 0xE9D8BC;
@@ -23,7 +21,7 @@ constexpr std::uint32_t kBars = 0xE9D8BC;
 void aspectPipeline(engine::Node& node) {
   node.addComponent<AspectRatio>();
   node.addComponent<AspectRatioFromScreen>();
-  node.addComponent<ClampAspectRatio>().clampSettings = &kClamp;
+  node.addComponent<ClampAspectRatio>().clampSettings = &kPictureAspect;
 }
 
 }  // namespace

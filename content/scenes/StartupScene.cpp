@@ -12,6 +12,7 @@
 #include "engine/render/FontList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/display/FrameRateManager.h"
+#include "game/display/ResolutionManager.h"
 #include "game/display/ScreenManager.h"
 #include "game/display/SetMasterTextureLimit.h"
 #include "game/display/SleepManager.h"
@@ -59,6 +60,7 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
   display.addComponent<FrameRateManager>();
   display.addComponent<SleepManager>();
   display.addComponent<SetMasterTextureLimit>();
+  display.addComponent<ResolutionManager>();
   world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
   world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
   world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();

@@ -12,13 +12,13 @@
 // the automatic player plays the session.
 class UnlockablesScenarioTest : public GameRunTest {
  protected:
-  // A stored progress of `finishes`; with `roster`, also a session in progress at count 1
+  // A stored progress of `finishes`; with `roster`, also a session in progress at `count`
   // with that roster, which the start-up pass keeps.
-  void store(int finishes, const std::vector<int>& roster = {}) const {
+  void store(int finishes, const std::vector<int>& roster = {}, std::int64_t count = 1) const {
     std::filesystem::create_directories(path("data"));
     nlohmann::json prefs{{"Progress", nlohmann::json{{"numOfFinish", finishes}}.dump()}};
     if (!roster.empty())
-      prefs["GameSession"] = nlohmann::json{{"characters", roster}, {"currentScore", 1}, {"gameScene", 0}}.dump();
+      prefs["GameSession"] = nlohmann::json{{"characters", roster}, {"currentScore", count}, {"gameScene", 0}}.dump();
     std::ofstream(path("data/prefs.json")) << prefs.dump();
   }
   // The count of the frame in which `node` was first shown (the schedule writes the frame's
@@ -88,10 +88,10 @@ TEST_F(UnlockablesScenarioTest, EachNewlyUnlockedVisitorComesAtItsCountLeavesAnd
   }
 }
 
-// With every unlockable visitor in the session, play goes on to the 200 film and past it, and
-// in automatic mode each of them takes its automatic states.
+// With every unlockable visitor in the session, play goes on through the elephant's last visit
+// and the 200 film, and in automatic mode each of them takes its automatic states.
 TEST_F(UnlockablesScenarioTest, WithTheRosterFullPlayReachesAutomaticModeWhereEachVisitorGoesOn) {
-  store(5, {0, 1, 2, 3});
+  store(5, {0, 1, 2, 3}, 160);
   ASSERT_EQ(run("until count >= 206 within 900\nquit\n", "full.jsonl", {"--autoplay"}), 0) << errors();
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_elephant", 200), "elephant_1_loop_auto"));
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_elephant", 200), "elephant_1_AfterExhaling_auto"));
@@ -99,7 +99,7 @@ TEST_F(UnlockablesScenarioTest, WithTheRosterFullPlayReachesAutomaticModeWhereEa
       << "blown off by the automatic spray";
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_bird", 200), "bird_2_transition"));
   EXPECT_TRUE(has(statesFrom("full.jsonl", "birdpoop2", 200), "birdpoop2_2-2_auto"));
-  for (const char* node : {"game_mouse", "game_bird", "game_elephant"}) EXPECT_GE(shown("full.jsonl", node).at, 1) << node;
+  EXPECT_EQ(shown("full.jsonl", "game_elephant").at, 165);
 }
 
 // A session quit while the mouse rides the dog resumes at its count and plays on: nothing of

@@ -56,7 +56,7 @@ constexpr OptionRow kOptions[] = {
        o.seedGiven = true;
        return n.has_value();
      },
-     "seed of the game's random source (default 1)"},
+     "seed of the game's random source (default 1; a window draws a fresh one)"},
     {"--dt", "SECONDS", "a number of seconds > 0",
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, false);

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/autoplay/ButtonEpisodes.h"
 
 namespace engine {
 class World;
@@ -18,6 +19,7 @@ class World;
 // each frame, so the next frame's input manager samples what it decided. How it meets the
 // unlockable visitors' episodes is its own small piece (VisitorTactics). Its small pauses
 // come from the world's seeded random source, so a run with the same seed plays the same.
+// While a visitor has the button (or a long hold is worth it), ButtonEpisodes decides instead.
 class AutoPlayer final : public engine::FrameSystem {
  public:
   static constexpr std::string_view kArgument = "-autoplay";
@@ -53,4 +55,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float waitFor_ = 0;     // the pause drawn for the current rest or top
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
+  ButtonEpisodes episodes_;
 };

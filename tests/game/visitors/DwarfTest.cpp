@@ -38,14 +38,15 @@ TEST(Dwarf, FadesInCopiesTheSitUpsFadesOutAndReturnsThirtyCountsLater) {
   EXPECT_LT(w.alpha(), 0.05f);
   std::set<std::string> states;
   bool laughed = false;
-  float shownFor = 0;
+  float shownFor = 0, heldFor = 0;  // held idle by another episode the player plays meanwhile
   ASSERT_TRUE(w.runUntil([&] {
     shownFor += kFrameTime;
+    if (w.dwarf->timerStop) heldFor += kFrameTime;
     states.emplace(w.state());
     laughed = laughed || w.playing(SoundEvent::dwarf_koshi_loop);
     return !w.node->activeSelf();
-  }, 60));
-  EXPECT_NEAR(shownFor, 30, 0.5f) << "10 s in, 10 s of stay, 10 s out";
+  }, 120));
+  EXPECT_NEAR(shownFor - heldFor, 30, 0.5f) << "10 s in, 10 s of stay, 10 s out";
   for (const char* s : {"dwarf_1_transition", "dwarf_2_loop", "dwarf_3_transition"}) EXPECT_TRUE(states.count(s)) << s;
   EXPECT_TRUE(laughed);
   EXPECT_FALSE(w.playing(SoundEvent::dwarf_koshi_loop)) << "its loops end with it";
