@@ -69,10 +69,13 @@ TEST_F(UnlockablesScenarioTest, EachNewlyUnlockedVisitorComesAtItsCountLeavesAnd
     int finishes;
     int character;  // CharacterType
     const char* node;
-    std::int64_t comesAt;
+    std::int64_t comesAt;  // -1: whenever the seal, which shows the dwarf first, is in place
     std::int64_t playTo;
   };
-  const Case cases[] = {{1, 0, "game_mouse", 3, 40}, {2, 1, "game_bird", 25, 60}, {4, 3, "game_elephant", 70, 80}};
+  const Case cases[] = {{1, 0, "game_mouse", 3, 40},
+                        {2, 1, "game_bird", 25, 60},
+                        {3, 2, "game_dwarf", -1, 60},
+                        {4, 3, "game_elephant", 70, 80}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.node);
     std::filesystem::remove_all(path("data"));
@@ -83,7 +86,11 @@ TEST_F(UnlockablesScenarioTest, EachNewlyUnlockedVisitorComesAtItsCountLeavesAnd
     const nlohmann::json roster = stored("GameSession").at("characters");
     EXPECT_NE(std::find(roster.begin(), roster.end(), c.character), roster.end());
     const Shown s = shown(trace, c.node);
-    EXPECT_EQ(s.at, c.comesAt);
+    if (c.comesAt >= 0) {
+      EXPECT_EQ(s.at, c.comesAt);
+    } else {
+      EXPECT_GT(s.at, 0);
+    }
     EXPECT_TRUE(s.hiddenAgain);
   }
 }
