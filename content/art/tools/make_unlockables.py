@@ -249,6 +249,18 @@ def elephant():
     pose("walk_out_b", **at_x(5.0, walk_b))
     pose("gone", **at_x(8.5, walk_a))
 
+    # It waits a step further right than it presses, so that standing by it leaves the seal's
+    # place beside the dog's head free; the pressing, sucking and spraying poses step in.
+    stand_off = 1.0
+    stepping_in = {"press_a", "press_b", "suck_a", "suck_b", "spray_a", "spray_b"}
+    for name, moves in p.poses.items():
+        if name in stepping_in:
+            continue
+        body = moves.setdefault("body", {})
+        shift = stand_off * (0.5 if name == "pleased" else 1.0)
+        t = body.get("translate", [0, 0])
+        body["translate"] = [round(t[0] + shift, 3), t[1]]
+
     enter = [(0, "offstage", "Linear"), (0.3, "walk_in_a", "Linear"), (0.6, "walk_in_b", "Linear"),
              (0.85, "walk_in_c", "OutQuad"), (0.93, "stamp", "InQuad"), (1, "stamp_down")]
     p.clip("enter", enter, loop=False)
