@@ -4,10 +4,10 @@
 // the monkey's automatic mode): for now only the film's end runs, in the first frame the
 // schedule shows the film's node.
 //
-// The film's end hands over to the otter close-up, whose own end starts automatic mode. The
-// close-up is still to come as well: while the scene gives no `otter_closeup`, the film's end
-// runs that same automatic-mode set-up itself (`finish_pre`), so the session goes on past 200
-// in automatic mode instead of waiting for a close-up that never shows.
+// The film's end hands over to the otter close-up, whose own end starts automatic mode. A scene
+// that gives no `otter_closeup` gets that same automatic-mode set-up from the film's end itself
+// (`finish_pre`), so the session goes on past 200 instead of waiting for a close-up that never
+// shows.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"

@@ -99,7 +99,9 @@ TEST_F(UnlockablesScenarioTest, EachNewlyUnlockedVisitorComesAtItsCountLeavesAnd
 // and the 200 film, and in automatic mode each of them takes its automatic states.
 TEST_F(UnlockablesScenarioTest, WithTheRosterFullPlayReachesAutomaticModeWhereEachVisitorGoesOn) {
   store(5, {0, 1, 2, 3}, 160);
-  ASSERT_EQ(run("until count >= 206 within 900\nquit\n", "full.jsonl", {"--autoplay"}), 0) << errors();
+  // The otter's slaps and pulls raise the count fast once automatic mode has begun, so the
+  // run watches automatic mode for a while rather than to a count.
+  ASSERT_EQ(run("until count >= 201 within 900\nwait 40\nquit\n", "full.jsonl", {"--autoplay"}), 0) << errors();
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_elephant", 200), "elephant_1_loop_auto"));
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_elephant", 200), "elephant_1_AfterExhaling_auto"));
   EXPECT_TRUE(has(statesFrom("full.jsonl", "game_mouse", 200), "game_mouse_6_exit_f_mouse_auto"))
