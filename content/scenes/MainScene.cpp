@@ -1,10 +1,10 @@
 #include "content/scenes/MainScene.h"
+#include "content/scenes/visitors/UnlockableVisitors.h"
 #include "content/ContentDirectory.h"
 
 #include <string>
 
 #include "content/scenes/GameFlowNodes.h"
-#include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/visitors/DogVision.h"
 #include "content/scenes/visitors/GirlBearAndSheep.h"
@@ -19,6 +19,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/audio/hooks/elephant_FScontroller.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/MeltCount.h"
 #include "game/play/achievement_automatic_situps.h"
@@ -48,23 +49,6 @@ namespace {
 using engine::AnimationController;
 using engine::Node;
 
-// The visitors react to nothing yet: until their graphs are authored, their controllers know
-// the names the schedule and the play hooks use.
-const PlaceholderGraph kElephant{"elephant",
-                                 {"elephant_0_enter", "elephant_1_stay", "elephant_1_loop", "elephant_1_sucking",
-                                  "elephant_1_empty", "elephant_1_AfterExhaling", "elephant_2_exit",
-                                  "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_AfterExhaling_auto"},
-                                 {},
-                                 {"exit"}};
-const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kMouse{"mouse",
-                              {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
-                               "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
-                               "game_mouse_3_loop", "game_mouse_3_loop_hunhun", "game_mouse_3_loop_fromBark",
-                               "game_mouse_4_transition", "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
-                               "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto", "game_mouse_empty"},
-                              {"speed"}};
-
 class Builder {
  public:
   Builder(engine::World& world, engine::Scene& scene) : world_(world), scene_(scene) {}
@@ -74,15 +58,10 @@ class Builder {
     n.setActive(active);
     return n;
   }
-  AnimationController& animate(Node& n, const PlaceholderGraph& graph) {
-    return n.addComponent<AnimationController>(graph.load(engine::AnimationSystem::of(world_).hooks()));
-  }
-  // A visitor's node, hidden until the schedule shows it, with its controller stub of class T.
+  // A visitor's node, hidden until the schedule shows it, with its controller of class T.
   template <class T>
-  T& visitor(const char* name, Node& parent, const PlaceholderGraph* graph = nullptr) {
-    Node& n = node(name, &parent, false);
-    if (graph) animate(n, *graph);
-    return n.addComponent<T>();
+  T& visitor(const char* name, Node& parent) {
+    return node(name, &parent, false).addComponent<T>();
   }
 
  private:
@@ -115,21 +94,22 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   dog.addComponent<achievement_automatic_situps>();
 
   Node& elephantNode = b.node("game_elephant", &all, false);
-  auto& elephantAnim = b.animate(elephantNode, kElephant);
+  auto& elephantSteps = buildElephant(world, elephantNode);
+  auto& elephantAnim = *elephantNode.getComponent<AnimationController>();
   motion.elephant_ani = &elephantAnim;
 
   auto& dwarf = b.visitor<dwarf_controller>("game_dwarf", all);
   Node& dwarfNode = dwarf.node();
   dwarf.igaguri = &dog;
+  buildDwarf(world, dwarf);
 
-  auto& bird = b.visitor<bird_controller>("game_bird", all, &kBird);
+  auto& bird = b.visitor<bird_controller>("game_bird", all);
   Node& birdNode = bird.node();
-  bird.igaguri = &dog;
-  bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
-  bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
+  buildBird(world, bird, dog);
 
-  auto& mouse = b.visitor<mouse_controller>("game_mouse", all, &kMouse);
+  auto& mouse = b.visitor<mouse_controller>("game_mouse", all);
   Node& mouseNode = mouse.node();
+  buildMouse(world, mouseNode);
   mouse.igaguri = &dog;
   mouse.all = &all;
   mouse.elephant = &elephantNode;
@@ -157,6 +137,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   animateVisitor(world, sheepBNode, visitor_places::kSheepB);
   linkSheep(sheepANode, sheepBNode);
   bird.hitsuji_B = &sheepBNode;
+  buildSheepDroppings(world, bird, sheepBNode);
 
   Node& newDogsNode = b.visitor<newdogs_controller>("game_newdogs", all).node();
   animateVisitor(world, newDogsNode, visitor_places::kNewDogs);
@@ -226,6 +207,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();
+  elephantSteps.meltCount = &meltNode;
   melt.game_melt_movie = &meltFilm;
   melt.igaguri = &dog;
   melt.hitsujiB = &sheepBNode;

@@ -44,14 +44,21 @@ engine::AnimationController* AutoPlayer::dog() {
   return dog_.get();
 }
 
-AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) const {
+AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) {
   using dog::isIn;
+  if (engine::AnimationController* controller = dog_.get()) {
+    switch (tactics_.advise(controller->node(), state)) {
+      case VisitorTactics::Advice::Hold: return Intent::Rise;
+      case VisitorTactics::Advice::Release: return Intent::Release;
+      case VisitorTactics::Advice::TapFast: return Intent::TapFast;
+      case VisitorTactics::Advice::None: break;
+    }
+  }
   if (isIn(dog::kStay, state)) return Intent::Rest;
   if (isIn(dog::kRiseRule, state) || isIn(dog::kHeavyRise, state) || isIn(dog::kElephantEnter, state))
     return Intent::Rise;
   if (isIn(dog::kTop, state) || isIn(dog::kGirlSitupAny, state)) return Intent::LetGoAtTop;
-  if (isIn(dog::kElephantLoop, state) || isIn(dog::kElephantPush, state) || state == "game_melt_2")
-    return Intent::TapFast;
+  if (state == "game_melt_2") return Intent::TapFast;
   if (isIn(dog::kHa, state) || isIn(kBearStart, state)) return Intent::TapSlowly;
   return Intent::Release;
 }
