@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/scenes/films/EndFilm.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -68,10 +69,13 @@ void buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   switcher.targetScene = &play;
 
   engine::Node& fade = cover(world, video);
-  engine::Node& film = world.createNode("game_last_movie", &video);
+  // Beside the scene groups, not in the film's own: the film plays on under the score part,
+  // its sound track being the score's music, after its group has been switched away.
+  engine::Node& film = world.createNode("game_last_movie", &parent);
   film.addComponent<engine::VideoPlayer>();
   film.addComponent<VideoPlayingWhileEnabled>();
   film.setActive(false);  // EndVideo shows it when the ending starts
+  placeEndFilm(world, film, video, score);
 
   score.addComponent<SwitchSceneAfterMusicStopped>();
   score.addComponent<TargetScene>().targetScene = &unlock;

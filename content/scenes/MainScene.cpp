@@ -5,6 +5,7 @@
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/films/GameFilms.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -268,6 +269,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   monkeyEnter.meltCount = &meltNode;
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
+  placeGameFilms(world, {&film100, &film200, &meltFilm, &dog, &meltNode, &sheepBNode, &monkeyNose, girlAnim});
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;

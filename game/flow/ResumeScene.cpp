@@ -2,9 +2,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/flow/EndFilmPosition.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/StoredGameScene.h"
+#include "game/flow/game_last_movie_controller.h"
 #include "game/records/GameSession.h"
 
 namespace {
@@ -22,7 +24,7 @@ void ResumeScene::onEnable() {
       break;
     case GameScene::EndScore:
       if (engine::Node* cover = fade.get()) cover->setActive(true);
-      // The end film restarts at its score part once its controller reads a start frame.
+      startEndFilmAtScorePart();
       chosen = videoScene.get();
       break;
     case GameScene::EndUnlock:
@@ -33,6 +35,11 @@ void ResumeScene::onEnable() {
       break;
   }
   if (chosen && GameScenes::instance) GameScenes::instance->SetTargetScene(chosen);
+}
+
+void ResumeScene::startEndFilmAtScorePart() const {
+  if (game_last_movie_controller* film = EndFilmPosition::of(EndVideo::firstInSceneOf(node())).controller)
+    film->startFrame = kScorePartFrame;
 }
 
 void ResumeScene::coverAtOnce() const {
