@@ -191,6 +191,49 @@ def night(props):
                                                  {"time": 0.45, "pose": "rest"}]}
 
 
+def ufo(props):
+    props.add("ufo", "ufo_beam", 0, {"polygon": [[-0.5, 0], [0.5, 0], [1.6, -3.2], [-1.6, -3.2]]}, {"color": "#D8F5E860"},
+              pivot=(0, 0))
+    props.add("ufo", "ufo_dome", 1, {"path": ellipse((0, 0.35), 0.75, 0.6)}, {"color": "#BFE4F0C0"}, pivot=(0, 0))
+    props.add("ufo", "ufo_alien", 1.1, {"path": union(ellipse((0, 0.45), 0.28, 0.3), ellipse((-0.2, 0.82), 0.06, 0.12, 20),
+                                                       ellipse((0.2, 0.82), 0.06, 0.12, -20))}, {"color": "#92D2BA"},
+              parent="ufo_dome")
+    props.add("ufo", "ufo_alien_eyes", 1.2, {"path": union(ellipse((-0.1, 0.5), 0.05, 0.07), ellipse((0.1, 0.5), 0.05, 0.07))},
+              {"color": "#2E2320"}, parent="ufo_dome")
+    props.add("ufo", "ufo_saucer", 2, {"path": ellipse((0, 0.05), 1.7, 0.42)},
+              {"gradient": {"from": "#D9D4E0", "to": "#8E88A0", "start": [0, 0.45], "end": [0, -0.35]}}, pivot=(0, 0))
+    lights = union(*[ellipse((x, -0.05), 0.11, 0.08) for x in (-1.1, -0.55, 0, 0.55, 1.1)])
+    props.add("ufo", "ufo_lights", 3, {"path": lights}, {"color": "#FFE37A"}, parent="ufo_saucer")
+    props.pose("ufo_high", "ufo_saucer", translate=[0, 0.18], rotate=3)
+    props.pose("ufo_high", "ufo_dome", translate=[0, 0.18], rotate=3)
+    props.pose("ufo_high", "ufo_beam", scale=[1.1, 1.0])
+    props.clips["hover"] = {"loop": True, "keys": [{"time": 0, "pose": "rest", "ease": "InOutSine"},
+                                                  {"time": 0.5, "pose": "ufo_high", "ease": "InOutSine"}]}
+
+
+def hotoke(props):
+    gold, shade = "#F2C65A", "#D9A441"
+    props.add("hotoke", "hotoke_halo", 0, {"ellipse": {"centre": [0, 1.45], "radius": 0.95}}, {"color": "#FFE9A070"},
+              pivot=(0, 1.45))
+    props.add("hotoke", "hotoke_lotus", 1, {"path": spikes((0, 0.05), (0.9, 0.2), (1.25, 0.42), 9)}, {"color": "#F6AE94"})
+    props.add("hotoke", "hotoke_body", 2, {"path": ellipse((0, 0.6), 0.85, 0.6)},
+              {"gradient": {"from": gold, "to": shade, "start": [0, 1.2], "end": [0, 0]}})
+    props.add("hotoke", "hotoke_hands", 2.5, {"path": ellipse((0, 0.45), 0.3, 0.14)}, {"color": shade})
+    props.add("hotoke", "hotoke_head", 3, {"path": ellipse((0, 1.5), 0.48, 0.46)}, {"color": gold})
+    curls = union(*[ellipse((x, y), 0.09, 0.09) for x, y in
+                    [(-0.3, 1.8), (-0.15, 1.88), (0, 1.9), (0.15, 1.88), (0.3, 1.8), (0, 2.05)]])
+    props.add("hotoke", "hotoke_curls", 3.1, {"path": curls}, {"color": shade})
+    props.add("hotoke", "hotoke_eyes", 3.2, {"stroke": {"points": [[-0.25, 1.52], [-0.1, 1.48]], "width": 0.05, "closed": False}},
+              {"color": "#7A5230"})
+    props.add("hotoke", "hotoke_eyes2", 3.2, {"stroke": {"points": [[0.1, 1.48], [0.25, 1.52]], "width": 0.05, "closed": False}},
+              {"color": "#7A5230"})
+    props.add("hotoke", "hotoke_smile", 3.2, {"stroke": {"points": [[-0.1, 1.3], [0, 1.26], [0.1, 1.3]], "width": 0.04,
+                                                         "closed": False}}, {"color": "#7A5230"})
+    props.pose("hotoke_glow", "hotoke_halo", scale=1.15)
+    props.clips["glow"] = {"loop": True, "keys": [{"time": 0, "pose": "rest", "ease": "InOutSine"},
+                                                 {"time": 0.5, "pose": "hotoke_glow", "ease": "InOutSine"}]}
+
+
 def main():
     props = Props()
     confetti(props)
@@ -201,6 +244,8 @@ def main():
     spotlight(props)
     sun(props)
     night(props)
+    ufo(props)
+    hotoke(props)
     out = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     write(os.path.join(out, "film_props.puppet.json"), props.data())
 
