@@ -7,14 +7,30 @@ void UIRawImageVideoTexture::awake() {
   if (!imageObj) imageObj = &node();
 }
 
-void UIRawImageVideoTexture::update() {
+engine::ui::RawImage* UIRawImageVideoTexture::image() const {
   engine::Node* target = imageObj.get();
-  auto* image = target ? target->getComponent<engine::ui::RawImage>() : nullptr;
-  if (!image) return;
-  const engine::render::Image* texture = nullptr;
+  return target ? target->getComponent<engine::ui::RawImage>() : nullptr;
+}
+
+bool UIRawImageVideoTexture::filmShows() const {
+  const auto* player = node().getComponent<engine::VideoPlayer>();
+  return player && player->isPrepared() && player->frame() >= 0;
+}
+
+void UIRawImageVideoTexture::update() {
+  engine::ui::RawImage* raw = image();
+  if (!raw) return;
+  raw->source = this;
+  raw->setEnabled(filmShows() || placeholderTexture);
+}
+
+const engine::render::Image* UIRawImageVideoTexture::picture() {
   auto* player = node().getComponent<engine::VideoPlayer>();
-  if (player && player->isPrepared() && player->frame() >= 0) texture = picture_.update(*player);
-  if (!texture) texture = placeholderTexture.get();
-  image->texture = texture;
-  image->setEnabled(texture != nullptr);
+  if (player && filmShows())
+    if (const engine::render::Image* frame = picture_.update(*player)) return frame;
+  return placeholderTexture.get();
+}
+
+void UIRawImageVideoTexture::onDestroy() {
+  if (engine::ui::RawImage* raw = image(); raw && raw->source == this) raw->source = nullptr;
 }

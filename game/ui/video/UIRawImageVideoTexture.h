@@ -2,6 +2,7 @@
 // Shows a film on a raw image: the player's current picture once the film is prepared, the
 // placeholder until then; the image is switched off while there is neither. It sits on the
 // node that carries the video player; the image is on imageObj (its own node by default).
+// The picture is made when the image is drawn, so frames nobody sees cost nothing.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -9,8 +10,13 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Image.h"
 #include "engine/scene/FilmPicture.h"
+#include "engine/ui/RawImageSource.h"
 
-class UIRawImageVideoTexture : public engine::Component {
+namespace engine::ui {
+class RawImage;
+}
+
+class UIRawImageVideoTexture : public engine::Component, public engine::ui::RawImageSource {
   CP_COMPONENT(UIRawImageVideoTexture)
 
  public:
@@ -20,7 +26,12 @@ class UIRawImageVideoTexture : public engine::Component {
   void awake() override;
   void onEnable() override { update(); }
   void update() override;
+  void onDestroy() override;
+
+  const engine::render::Image* picture() override;
 
  private:
+  engine::ui::RawImage* image() const;
+  bool filmShows() const;
   engine::FilmPicture picture_;
 };
