@@ -22,10 +22,10 @@ namespace scene_test {
 
 // Main_Scene as the game loads it (the dog's real graph), over what the start-up scene gives
 // it: the records, the shared flags, the input manager and, when asked, a renewed sound
-// registry. The session is resumed at `sessionCount` with `roster`.
+// registry. The session is resumed at `sessionCount` with `roster`, in the part `gameScene`.
 struct MainSceneWorld {
   explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {},
-                          bool renewSounds = false) {
+                          bool renewSounds = false, GameScene gameScene = GameScene::Game) {
     world.provide<engine::KeyValueStore>(&store);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
     setupGameSound(world);
@@ -39,6 +39,7 @@ struct MainSceneWorld {
     world.createNode("InputManager", nullptr, &startup).addComponent<InputManager>();
     if (renewSounds) buildSoundsNode(world, startup).ResetAll();
     GameSession::currentScore(sessionCount);
+    GameSession::gameScene(gameScene);
     for (CharacterType c : roster) GameSession::AddCharacter(c);
     world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
                                  [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
