@@ -13,6 +13,6 @@ void UIEndScreen::update() {
     if (UISceneLoadAndResetManager::instance) UISceneLoadAndResetManager::instance->ReloadGame(false);
     return;
   }
-  if (auto* manager = node().getComponentInParent<UIStateManager>())
+  if (UIStateManager* manager = UIStateManager::nearest(node()))
     manager->targetState = targetStates[static_cast<std::size_t>(k)];
 }

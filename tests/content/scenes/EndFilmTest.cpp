@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "content/scenes/MainSceneWorld.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/audio/SoundEvent.h"
+#include "game/audio/Sounds.h"
 #include "game/flow/GameSceneSwitcher.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/ResumeScene.h"
@@ -63,6 +66,11 @@ TEST(EndFilm, PlaysIntoTheScorePartWhereTheUfoOrTheBuddhaAppears) {
     EXPECT_TRUE(w.film().isPlaying()) << "its music goes on under the score";
     EXPECT_EQ(w.named("UFO")->activeInHierarchy(), c.ufo);
     EXPECT_EQ(w.named("HOTOKE")->activeInHierarchy(), !c.ufo);
+    // The buddha's last sound comes two seconds after it has arrived.
+    w.frames(100);
+    EXPECT_FALSE(Sounds::Get(SoundEvent::hotoke_last).isPlaying());
+    w.frames(40);
+    EXPECT_EQ(Sounds::Get(SoundEvent::hotoke_last).isPlaying(), !c.ufo);
   }
 }
 
