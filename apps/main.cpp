@@ -15,7 +15,16 @@
 // unless --data-dir names another.
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool headless = std::find(args.begin(), args.end(), "--headless") != args.end();
+  const auto has = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+  if (has("--help")) {
+    std::fputs(engine::HeadlessHost::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (has("--version")) {
+    std::printf("crunchpup %s (revision %s)\n", CRUNCHPUP_VERSION, CRUNCHPUP_REVISION);
+    return 0;
+  }
+  const bool headless = has("--headless");
 #if CRUNCHPUP_HAS_DESKTOP
   if (!headless) {
     engine::DesktopHost desktop(setupGame);

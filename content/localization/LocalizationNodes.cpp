@@ -1,4 +1,5 @@
 #include "content/localization/LocalizationNodes.h"
+#include "content/ContentDirectory.h"
 
 #include "content/localization/LocalizationFontAssets.h"
 #include "engine/core/World.h"
@@ -7,7 +8,7 @@
 #include "game/localization/LocalizationLanguageFromSettings.h"
 #include "game/localization/Localization.h"
 
-std::filesystem::path localizationTablesFolder() { return std::filesystem::path(CRUNCHPUP_CONTENT_DIR) / "localization"; }
+std::filesystem::path localizationTablesFolder() { return std::filesystem::path(contentDirectory()) / "localization"; }
 
 void buildLocalizationNodes(engine::World& world, engine::Node& parent) {
   engine::Node& tables = world.createNode("Localization", &parent);

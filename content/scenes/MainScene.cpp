@@ -1,4 +1,5 @@
 #include "content/scenes/MainScene.h"
+#include "content/ContentDirectory.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "game/play/hukkin_02.h"
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/play/voice_halfSitup.h"
+#include "game/services/ScoreAnalytics.h"
 #include "game/visitors/ashika_add1_controller.h"
 #include "game/visitors/ashika_controller.h"
 #include "game/visitors/bear_controller.h"
@@ -130,7 +132,7 @@ class Builder {
 
 void MainScene::build(engine::World& world, engine::Scene& scene) {
   build(world, scene,
-        engine::AnimationSystem::of(world).graphs().load(std::string(CRUNCHPUP_CONTENT_DIR) + "/" + kDogGraph));
+        engine::AnimationSystem::of(world).graphs().load(contentFile(kDogGraph)));
 }
 
 void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_ptr<const engine::AnimationGraph> dogGraph) {
@@ -298,6 +300,9 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
 
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
   buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+
+  // The session's count to analytics, band by band, from the scene's first frame.
+  b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();
 
   auto& manager = b.node("GameplayManager", nullptr).addComponent<GameplayManager>();
   manager.melt = &meltNode;

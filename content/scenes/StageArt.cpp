@@ -1,4 +1,5 @@
 #include "content/scenes/StageArt.h"
+#include "content/ContentDirectory.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
+std::string contentPath(const char* relative) { return contentFile(relative); }
 
 void addBackdrop(engine::World& world, engine::Node& parent, const char* name, const char* puppet, int order) {
   engine::Node& node = world.createNode(name, &parent, parent.scene());

@@ -54,6 +54,7 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
   world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
   world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();
   buildSoundsNode(world, scene);
+  buildMixNode(world, scene);
 
   engine::Node& time = world.createNode("GameTime", nullptr, &scene);
   time.addComponent<TimeScaleManager>();

@@ -16,3 +16,7 @@ void setupGameSound(engine::World& world);
 // The node carrying the sound registry, its template set; the start-up screen fills it with
 // ResetAll.
 Sounds& buildSoundsNode(engine::World& world, engine::Scene& scene, engine::Node* parent = nullptr);
+
+// The node that keeps the mix: the processing block for the platform, the pause and film
+// snapshots following the screen flags, and the player's volume and mute on the master.
+void buildMixNode(engine::World& world, engine::Scene& scene);

@@ -227,7 +227,27 @@ void AudioSystem::mix(int frames) {
   }
 }
 
+void AudioSystem::prepareLater(std::shared_ptr<const AudioClip> clip) {
+  if (clip && !clip->ready()) toPrepare_.push_back(std::move(clip));
+}
+
+void AudioSystem::prepareSome() {
+  std::int64_t budget = kPreparedFramesPerFrame;
+  while (budget > 0 && nextToPrepare_ < toPrepare_.size()) {
+    const AudioClip& clip = *toPrepare_[nextToPrepare_++];
+    if (clip.ready()) continue;
+    clip.prepare();
+    budget -= std::max<std::int64_t>(1, clip.frameCount());
+  }
+  if (nextToPrepare_ == toPrepare_.size() && !toPrepare_.empty()) {
+    // Done: let go of the list (the clips live on in their sources).
+    std::vector<std::shared_ptr<const AudioClip>>().swap(toPrepare_);
+    nextToPrepare_ = 0;
+  }
+}
+
 void AudioSystem::endOfFrame() {
+  if (preparing()) prepareSome();
   if (hostDriven_) return;
   owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime) * config_.sampleRate;
   // The tolerance keeps a frame time that rounds just below a whole frame count from

@@ -53,6 +53,13 @@ class AudioSystem : public FrameSystem {
   void mix(int frames);
   void stopAll();
 
+  // Makes deferred clips' samples a little at a time at the end of frames (at most
+  // kPreparedFramesPerFrame sample frames a frame, so the work is the same in every run), so
+  // they are ready before they are first heard. A clip heard before its turn is made then.
+  void prepareLater(std::shared_ptr<const AudioClip> clip);
+  bool preparing() const { return nextToPrepare_ < toPrepare_.size(); }
+  static constexpr std::int64_t kPreparedFramesPerFrame = 24000;
+
   int voiceCount() const { return static_cast<int>(voices_.active().size()); }
   // Voices being heard: at most the real-voice count.
   int audibleVoiceCount() const { return audible_; }
@@ -75,6 +82,7 @@ class AudioSystem : public FrameSystem {
   void freeVoice(int index);
   void refreshVoices();
   void renderBlock(int frames);
+  void prepareSome();
 
   World& world_;
   AudioConfiguration config_;
@@ -83,6 +91,8 @@ class AudioSystem : public FrameSystem {
   std::vector<float> block_;
   std::vector<std::unique_ptr<AudioMixer>> mixers_;
   std::vector<std::unique_ptr<AudioOutput>> outputs_;
+  std::vector<std::shared_ptr<const AudioClip>> toPrepare_;
+  std::size_t nextToPrepare_ = 0;
   SoftKneeLimiter limiter_;
   std::uint64_t nextOrder_ = 1;
   double owedFrames_ = 0;

@@ -19,6 +19,13 @@ class InputDevice {
   bool keyDown(KeyCode code) const { return key(code) && !(index(code) >= 0 && prevKeys_[index(code)]); }
   bool keyUp(KeyCode code) const { return !key(code) && index(code) >= 0 && prevKeys_[index(code)]; }
 
+  // Whether any key is held.
+  bool anyKey() const {
+    for (bool held : keys_)
+      if (held) return true;
+    return false;
+  }
+
   bool pointerButton() const { return pointer_; }
   void setPointerButton(bool down) { pointer_ = down; }
   bool pointerDown() const { return pointer_ && !prevPointer_; }

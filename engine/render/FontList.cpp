@@ -1,10 +1,12 @@
 #include "engine/render/FontList.h"
 
+#include "engine/core/ResourceDirectory.h"
+
 #include "engine/render/Utf8.h"
 
 namespace engine::render {
 
-std::string FontList::defaultDirectory() { return std::string(CRUNCHPUP_ASSETS_DIR) + "/fonts"; }
+std::string FontList::defaultDirectory() { return engine::resourceDirectory("assets", CRUNCHPUP_ASSETS_DIR) + "/fonts"; }
 
 bool FontList::add(const std::string& path, std::string& error) {
   std::unique_ptr<Font> font = Font::load(path, error);

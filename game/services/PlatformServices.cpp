@@ -14,6 +14,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/AchievementsUnlocker.h"
 #include "game/services/AnalyticsStart.h"
+#include "game/services/ExhibitionMode.h"
 #include "game/services/DesktopServiceManager.h"
 #include "game/services/LocalAchievementsBackend.h"
 #include "game/services/LocalAnalyticsSink.h"
@@ -81,5 +82,6 @@ void PlatformServices::buildNodes(engine::World& world, engine::Node& parent) {
   node.addComponent<StatsUpdater>();
   node.addComponent<DesktopServiceManager>();
   world.createNode("AnalyticsStart", &parent).addComponent<AnalyticsStart>();
+  world.createNode("ExhibitionMode", &parent).addComponent<ExhibitionMode>();
   buildToast(world, parent);
 }

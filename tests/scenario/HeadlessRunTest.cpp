@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,5 +117,57 @@ TEST_F(HeadlessRunTest, WithoutADisplayItSaysSoInOneLineAndRunsHeadless) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("running headless\n"), std::string::npos) << r.err;
+}
+TEST_F(HeadlessRunTest, HelpAndVersionAnswerWithoutStartingTheGame) {
+  RunResult help = run({"--help", "--data-dir", path("help-data")});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  for (const char* line : {"--headless", "--data-dir DIR", "--seed N", "--dt SECONDS", "--frames N", "--seconds S",
+                           "--trace FILE", "--input FILE", "--audio-out FILE.wav", "--screenshot T:FILE.png",
+                           "--autoplay", "--version", "until count >= N", "key NAME down|up", "Exit codes"})
+    EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
+  EXPECT_FALSE(std::filesystem::exists(path("help-data"))) << "--help ran the game";
+
+  RunResult version = run({"--version", "--headless"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("crunchpup ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("(revision "), std::string::npos) << version.out;
+}
+
+// The WAV's data chunk: 16-bit stereo at the mixer's rate, as long as the run, and the first
+// sound the trace names is heard when the trace says, after the silent loading and title.
+TEST_F(HeadlessRunTest, AudioOutWritesTheMixOfTheWholeRunAsTheTraceTellsIt) {
+  RunResult r = run({"--headless", "--seconds", "4", "--data-dir", path("data"), "--audio-out", path("mix.wav"), "--trace",
+                     path("trace.jsonl"), "--input",
+                     writeScript("until screen Title\ndown\nframes 3\nup\nuntil screen Ingame\ndown\nwait 1.5\nup\n")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string wav = read(path("mix.wav"));
+  ASSERT_GT(wav.size(), 44u);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(wav.substr(8, 4), "WAVE");
+  auto u32 = [&](std::size_t at) {
+    return std::uint32_t(std::uint8_t(wav[at])) | std::uint32_t(std::uint8_t(wav[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(wav[at + 2])) << 16 | std::uint32_t(std::uint8_t(wav[at + 3])) << 24;
+  };
+  const std::uint32_t rate = u32(24);
+  ASSERT_EQ(rate, 48000u);
+  EXPECT_NEAR(double(wav.size() - 44) / (rate * 4.0), 4.0, 0.05);
+
+  const std::string trace = read(path("trace.jsonl"));
+  const std::size_t sound = trace.find("\"ev\":\"sound\"");
+  ASSERT_NE(sound, std::string::npos) << "no sound in the trace";
+  const std::size_t tAt = trace.rfind("\"t\":", sound) + 4;
+  const double heardAt = std::stod(trace.substr(tAt, 10));
+  auto loudest = [&](double from, double to) {
+    int peak = 0;
+    for (std::size_t i = 44 + 4 * std::size_t(from * rate); i + 1 < wav.size() && i < 44 + 4 * std::size_t(to * rate); i += 2)
+      peak = std::max(peak, std::abs(int(std::int16_t(std::uint16_t(std::uint8_t(wav[i])) | std::uint16_t(std::uint8_t(wav[i + 1])) << 8))));
+    return peak;
+  };
+  EXPECT_EQ(loudest(0, heardAt - 0.05), 0) << "sound before the first traced one at " << heardAt;
+  EXPECT_GT(loudest(heardAt, heardAt + 0.3), 300) << "nothing heard at " << heardAt;
+
+  RunResult bad = run({"--headless", "--frames", "2", "--audio-out", path("no/such/folder/mix.wav")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("--audio-out"), std::string::npos) << bad.err;
 }
 }  // namespace

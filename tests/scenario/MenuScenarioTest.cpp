@@ -28,7 +28,9 @@ TEST_F(MenuScenarioTest, KeyboardOpensAndClosesThePauseMenuAndRestartsBehindTheQ
             (std::vector<std::string>{"Loading", "Title", "Ingame", "Pause", "Ingame", "Pause", "ConfirmRestart", "Pause",
                                       "ConfirmRestart", "Restarting", "Title"}));
   // "No" changed nothing; "Yes" folded the session once.
-  const auto progress = events("keys.jsonl", "analytics");
+  std::vector<nlohmann::json> progress;
+  for (const auto& e : events("keys.jsonl", "analytics"))
+    if (e.at("name") == "progress") progress.push_back(e);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_EQ(progress[0].at("name"), "progress");
   EXPECT_EQ(progress[0].at("numOfFinish"), 0);

@@ -16,11 +16,18 @@
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/ui/UISetLanguageButton.h"
+#include "game/ui/UISoundMuteButton.h"
+#include "game/ui/UISoundVolumeButton.h"
+#include "game/ui/UISoundVolumeText.h"
+#include "game/audio/SoundSettings.h"
+#include "engine/ui/Text.h"
 
 namespace screens {
 
 namespace {
-constexpr float kRowHeight = 84;
+// Seven rows fit a 720-unit-high canvas inside the margins.
+constexpr float kRowHeight = 72;
+constexpr float kPairHeight = 68;
 
 // The dimmed game behind a menu, and the menu's rounded card with its heading.
 engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec2 size) {
@@ -36,8 +43,8 @@ engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec
 // phone's menu without the quit row has no gap.
 void stackRows(engine::Node& card) {
   auto& rows = card.addComponent<engine::ui::VerticalLayoutGroup>();
-  rows.padding = {60, 60, 28, 44};
-  rows.spacing = 16;
+  rows.padding = {60, 60, 24, 32};
+  rows.spacing = 12;
   rows.childControlWidth = rows.childControlHeight = true;
   rows.childForceExpandWidth = true;
   card.addComponent<engine::ui::ContentSizeFitter>().verticalFit = engine::ui::FitMode::PreferredSize;
@@ -48,41 +55,76 @@ engine::Node& row(engine::Node& node, float height) {
   return node;
 }
 
+engine::Node& horizontalRow(engine::Node& card, const char* name, float height) {
+  engine::Node& r = row(element(card, name, {0.5f, 0.5f}, {0.5f, 0.5f}), height);
+  auto& layout = r.addComponent<engine::ui::HorizontalLayoutGroup>();
+  layout.spacing = 16;
+  layout.childControlWidth = layout.childControlHeight = true;
+  layout.childForceExpandWidth = layout.childForceExpandHeight = true;
+  return r;
+}
+
+engine::Node& sized(engine::Node& node, float width, float flexible = 0) {
+  auto& e = node.addComponent<engine::ui::LayoutElement>();
+  e.preferredWidth = e.minWidth = width;
+  e.flexibleWidth = flexible;
+  e.preferredHeight = kPairHeight;
+  return node;
+}
+
+// "Sound", quieter, the volume, louder, and mute (M mutes anywhere too).
+void soundRow(engine::Node& card) {
+  engine::Node& sound = horizontalRow(card, "Sound", kPairHeight);
+  auto& layout = *sound.getComponent<engine::ui::HorizontalLayoutGroup>();
+  layout.childForceExpandWidth = false;
+  layout.spacing = 12;
+  auto place = [&](engine::Node& n, float width) -> engine::Node& { return sized(n, width); };
+  localizedLabel(place(element(sound, "SoundLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110, kPairHeight}), 110), "menu_sound", 32,
+                 Palette::kText);
+  place(plainButton(sound, "Quieter", "\u2212", {}, {60, kPairHeight}, Palette::kWhite), 60)
+      .addComponent<UISoundVolumeButton>()
+      .step = -SoundSettings::kStep;
+  label(place(element(sound, "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {80, kPairHeight}), 80), 30, Palette::kText)
+      .node()
+      .addComponent<UISoundVolumeText>();
+  place(plainButton(sound, "Louder", "+", {}, {60, kPairHeight}, Palette::kWhite), 60).addComponent<UISoundVolumeButton>().step =
+      SoundSettings::kStep;
+  place(button(sound, "Mute", "menu_mute", {}, {162, kPairHeight}, Palette::kWhite), 162).addComponent<UISoundMuteButton>();
+}
+
 engine::Node& languageButton(engine::Node& parent, const char* code, const char* ownName) {
-  engine::Node& b = plainButton(parent, code, ownName, {}, {212, 76}, Palette::kWhite);
+  engine::Node& b = plainButton(parent, code, ownName, {}, {212, kPairHeight}, Palette::kWhite);
   b.addComponent<Language>().language = code;
   b.addComponent<UISetLanguageButton>();
   return b;
 }
 }  // namespace
 
-// Back to the game (also Escape), restart behind a confirmation, the language, and quit
-// where the platform has one.
+// Back to the game (also Escape), restart behind a confirmation, the language, the sound's
+// volume and mute, and quit where the platform has one.
 void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
-  engine::Node& card = menuCard(screen, "menu_pause", {560, 0});
+  engine::Node& card = menuCard(screen, "menu_pause", {640, 0});
   stackRows(card);
-  row(*card.children().front(), 80);  // the heading
+  row(*card.children().front(), 72);  // the heading
 
-  engine::Node& back = row(button(card, "BackToGame", "menu_back_to_game", {}, {440, kRowHeight}, Palette::kCoral), kRowHeight);
+  engine::Node& back = row(button(card, "BackToGame", "menu_back_to_game", {}, {520, kRowHeight}, Palette::kCoral), kRowHeight);
   back.addComponent<UIChangeStateOnClick>();
   back.addComponent<UIBackToGameTargetState>();
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  row(button(card, "Restart", "menu_restart", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight)
+  row(button(card, "Restart", "menu_restart", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight)
       .addComponent<UIChangeStateOnClick>()
       .targetState = set.confirmRestart;
 
-  localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 50), "menu_language", 34, Palette::kText);
-  engine::Node& languages = row(element(card, "Languages", {0.5f, 0.5f}, {0.5f, 0.5f}), 76);
-  auto& pair = languages.addComponent<engine::ui::HorizontalLayoutGroup>();
-  pair.spacing = 16;
-  pair.childControlWidth = pair.childControlHeight = true;
-  pair.childForceExpandWidth = pair.childForceExpandHeight = true;
+  localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 40), "menu_language", 32, Palette::kText);
+  engine::Node& languages = horizontalRow(card, "Languages", kPairHeight);
   languageButton(languages, "en", "English");
   languageButton(languages, "ja", "日本語");
 
-  engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {440, kRowHeight}, Palette::kWhite), kRowHeight);
+  soundRow(card);
+
+  engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
   screen.addComponent<DesktopOnly>().target = &quit;
 

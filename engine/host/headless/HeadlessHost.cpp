@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/host/common/HostedGame.h"
@@ -26,6 +29,22 @@ int exitCodeOf(ScriptRunner::Outcome outcome) {
 
 }  // namespace
 
+std::string HeadlessHost::helpText() {
+  return "Usage: crunchpup [OPTIONS] [GAME ARGS]\n"
+         "Plays Crunch Pup in a window, or headless with --headless (also when there is no display).\n"
+         "Arguments that do not begin with -- are the game's own (-platform Android plays as on a phone).\n"
+         "\n"
+         "Options:\n" +
+         HeadlessOptions::optionSummary() +
+         "  --help                    print this and exit\n"
+         "  --version                 print the version and revision and exit\n"
+         "\n"
+         "Input script steps (one a line, # starts a comment):\n" +
+         InputScript::stepSummary() +
+         "\n"
+         "Exit codes: 0 normal end, 1 failure, 2 usage, 3 an 'until' timed out.\n";
+}
+
 int HeadlessHost::run(const std::vector<std::string>& args) {
   std::string error;
   std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);
@@ -47,6 +66,16 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   World& world = game.world();
   Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
+  WavFileOutput* audioOut = nullptr;
+  if (!options->audioOutPath.empty()) {
+    auto wav = std::make_unique<WavFileOutput>();
+    if (!wav->open(options->audioOutPath)) {
+      errors_ << "crunchpup: --audio-out: cannot write " << options->audioOutPath << "\n";
+      return kFailure;
+    }
+    audioOut = wav.get();
+    AudioSystem::of(world).addOutput(std::move(wav));
+  }
   if (!game.start(setup_, errors_)) return kFailure;
 
   const float dt = static_cast<float>(options->dt);
@@ -73,7 +102,11 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
 
   // The end of a run is a quit as on a device, so the game saves what it would save.
   world.applicationQuit();
-  const int code = exitCodeOf(outcome);
+  int code = exitCodeOf(outcome);
+  if (audioOut && !audioOut->close()) {
+    errors_ << "crunchpup: --audio-out: writing " << options->audioOutPath << " failed\n";
+    if (code == kSuccess) code = kFailure;
+  }
   return screenshots.finish() || code != kSuccess ? code : kFailure;
 }
 

@@ -19,6 +19,9 @@ class HeadlessHost : public Host {
 
   // `args` is the command line without the program name; returns the process exit code.
   int run(const std::vector<std::string>& args);
+
+  // What --help prints: the host's options and the input-script steps.
+  static std::string helpText();
 };
 
 }  // namespace engine

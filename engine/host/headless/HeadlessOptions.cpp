@@ -15,6 +15,7 @@ struct OptionRow {
   std::string_view valueName;  // empty: the option takes no value
   std::string_view expected;   // what a good value looks like, for the error message
   bool (*apply)(HeadlessOptions& options, std::string_view value);
+  std::string_view help;  // one line for --help
 };
 
 std::optional<std::int64_t> wholeNumber(std::string_view text) {
@@ -34,27 +35,31 @@ bool text(std::string& out, std::string_view value) {
 
 constexpr OptionRow kOptions[] = {
     // main() passes its own switch along with the rest.
-    {"--headless", "", "", [](HeadlessOptions&, std::string_view) { return true; }},
-    {"--data-dir", "DIR", "a folder", [](HeadlessOptions& o, std::string_view v) { return text(o.dataDir, v); }},
+    {"--headless", "", "", [](HeadlessOptions&, std::string_view) { return true; }, "run without a window or sound device"},
+    {"--data-dir", "DIR", "a folder", [](HeadlessOptions& o, std::string_view v) { return text(o.dataDir, v); },
+     "folder of the saves (default: the player's data folder)"},
     {"--seed", "N", "a whole number >= 0",
      [](HeadlessOptions& o, std::string_view v) {
        auto n = wholeNumber(v);
        if (n) o.seed = static_cast<std::uint64_t>(*n);
        return n.has_value();
-     }},
+     },
+     "seed of the game's random source (default 1)"},
     {"--dt", "SECONDS", "a number of seconds > 0",
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, false);
        if (s) o.dt = *s;
        o.dtGiven = true;
        return s.has_value();
-     }},
+     },
+     "the fixed frame time (default 1/60)"},
     {"--frames", "N", "a whole number >= 0",
      [](HeadlessOptions& o, std::string_view v) {
        o.frames = wholeNumber(v);
        o.lengthGiven = true;
        return o.frames.has_value();
-     }},
+     },
+     "run N frames"},
     {"--seconds", "S", "a number of seconds >= 0",
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, true);
@@ -62,16 +67,23 @@ constexpr OptionRow kOptions[] = {
        o.frames.reset();
        o.lengthGiven = true;
        return s.has_value();
-     }},
+     },
+     "run S seconds of frames (default 10); the later of --frames and --seconds wins"},
     {"--trace", "FILE", "a file name, or - for standard output",
-     [](HeadlessOptions& o, std::string_view v) { return text(o.tracePath, v); }},
-    {"--input", "FILE", "a file name", [](HeadlessOptions& o, std::string_view v) { return text(o.inputPath, v); }},
-    {"--screenshot", "T:FILE.png", "seconds >= 0, a colon and a file name", HeadlessScreenshots::addOption},
+     [](HeadlessOptions& o, std::string_view v) { return text(o.tracePath, v); }, "write the trace (JSON lines) to FILE"},
+    {"--input", "FILE", "a file name", [](HeadlessOptions& o, std::string_view v) { return text(o.inputPath, v); },
+     "play an input script (see below)"},
+    {"--audio-out", "FILE.wav", "a file name",
+     [](HeadlessOptions& o, std::string_view v) { return text(o.audioOutPath, v); },
+     "write the mix the game plays to a WAV file (headless)"},
+    {"--screenshot", "T:FILE.png", "seconds >= 0, a colon and a file name", HeadlessScreenshots::addOption,
+     "write the frame at T seconds as PNG (repeatable)"},
     // The automatic player is game code: the switch reaches it as the game's own "-autoplay".
     {"--autoplay", "", "", [](HeadlessOptions& o, std::string_view) {
        o.gameArgs.push_back("-autoplay");
        return true;
-     }},
+     },
+     "the built-in player plays"},
 };
 
 const OptionRow* findOption(std::string_view name) {
@@ -81,6 +93,18 @@ const OptionRow* findOption(std::string_view name) {
 }
 
 }  // namespace
+
+std::string HeadlessOptions::optionSummary() {
+  std::string out;
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  " + std::string(row.name);
+    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+    if (left.size() < 28) left.resize(28, ' ');
+    else left += "  ";
+    out += left + std::string(row.help) + "\n";
+  }
+  return out;
+}
 
 std::int64_t HeadlessOptions::runFrames() const { return frames ? *frames : framesCovering(seconds, dt); }
 

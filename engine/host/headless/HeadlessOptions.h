@@ -18,6 +18,7 @@ struct HeadlessOptions {
   double seconds = 10;
   std::string tracePath;    // empty: no trace; "-": standard output
   std::string inputPath;    // empty: no input script
+  std::string audioOutPath; // empty: the mix goes nowhere (no sound device headless)
   std::vector<std::string> gameArgs;
   // Whether the command line named the frame time and the run's length: a window runs on
   // the clock until it is closed unless told otherwise.
@@ -29,6 +30,10 @@ struct HeadlessOptions {
 
   // Null on success; otherwise the reason, naming the offending option.
   static std::optional<HeadlessOptions> parse(const std::vector<std::string>& args, std::string& error);
+
+  // The options, one a line with their value and what it must be, from the same table that
+  // parse() reads, so the help never drifts from what is accepted.
+  static std::string optionSummary();
 };
 
 }  // namespace engine

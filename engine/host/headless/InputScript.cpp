@@ -156,6 +156,12 @@ std::string_view trim(std::string_view text) {
 
 }  // namespace
 
+std::string InputScript::stepSummary() {
+  std::string out;
+  for (const CommandRow& row : kCommands) out += "  " + std::string(row.usage) + "\n";
+  return out;
+}
+
 std::string InputScript::where(const ScriptStep& step) const { return fileName_ + ":" + std::to_string(step.line); }
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string fileName, std::string& error) {

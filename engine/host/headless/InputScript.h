@@ -14,6 +14,8 @@ class InputScript {
   // Null on a syntax error; `error` is then "FILE:LINE: what is wrong".
   static std::optional<InputScript> parse(std::string_view text, std::string fileName, std::string& error);
   static std::optional<InputScript> load(const std::string& path, std::string& error);
+  // Every step's usage, one a line, from the table the parser reads (for --help).
+  static std::string stepSummary();
 
   const std::string& fileName() const { return fileName_; }
   const std::vector<ScriptStep>& steps() const { return steps_; }

@@ -37,12 +37,25 @@ void removeOffset(std::vector<float>& s, float sampleRate) {
   }
 }
 
+// A clip is one period long; a loop renders the overlap past it too, which closeLoop folds
+// back into its head.
+struct Span {
+  int period, overlap;
+};
+Span spanOf(const SoundRecipe& recipe, float rate) {
+  const int period = std::max(1, static_cast<int>(std::lround(recipe.length * rate)));
+  return {period, recipe.loop ? std::min(static_cast<int>(kLoopOverlap * rate), period / 4) : 0};
+}
+
 }  // namespace
+
+std::int64_t RecipeRenderer::frameCount(const SoundRecipe& recipe, int sampleRate) {
+  return spanOf(recipe, static_cast<float>(sampleRate)).period;
+}
 
 std::vector<float> RecipeRenderer::render(const SoundRecipe& recipe, int take, int sampleRate) {
   const float rate = static_cast<float>(sampleRate);
-  const int period = std::max(1, static_cast<int>(std::lround(recipe.length * rate)));
-  const int overlap = recipe.loop ? std::min(static_cast<int>(kLoopOverlap * rate), period / 4) : 0;
+  const auto [period, overlap] = spanOf(recipe, rate);
   std::vector<float> samples(static_cast<std::size_t>(period + overlap), 0.0f);
 
   const float pitch = takePitch(recipe, take);

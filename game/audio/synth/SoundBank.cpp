@@ -62,8 +62,9 @@ std::shared_ptr<const SoundBank> SoundBank::render(std::vector<SoundRecipe> reci
   for (SoundEvent event : allSoundEvents()) {
     Entry entry{std::move(*byEvent[static_cast<std::size_t>(event)]), {}};
     for (int take = 0; take < entry.recipe.takes; ++take)
-      entry.clips.push_back(engine::AudioClip::create(clipName(entry.recipe, take), 1, RecipeRenderer::kSampleRate,
-                                                      RecipeRenderer::render(entry.recipe, take)));
+      entry.clips.push_back(engine::AudioClip::deferred(
+          clipName(entry.recipe, take), 1, RecipeRenderer::kSampleRate, RecipeRenderer::frameCount(entry.recipe),
+          [recipe = entry.recipe, take] { return RecipeRenderer::render(recipe, take); }));
     bank->index_[static_cast<std::size_t>(event)] = static_cast<int>(bank->entries_.size());
     bank->entries_.push_back(std::move(entry));
   }

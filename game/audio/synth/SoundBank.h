@@ -10,8 +10,9 @@
 
 namespace synth {
 
-// Every event's recipe and its rendered clips, made once at start and shared by every copy of
-// the sound template.
+// Every event's recipe and its clips, read once at start and shared by every copy of the sound
+// template. The clips are deferred: each is synthesized when first heard or prepared, so
+// start-up reads the recipes and waits on no synthesis.
 class SoundBank {
  public:
   struct Entry {
@@ -20,10 +21,10 @@ class SoundBank {
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
   };
 
-  // Reads every *.recipe file of `folder` in name order and renders them. Throws RecipeError
-  // when a file cannot be read, a recipe is wrong, an event has two recipes or none.
+  // Reads every *.recipe file of `folder` in name order. Throws RecipeError when a file cannot
+  // be read, a recipe is wrong, an event has two recipes or none.
   static std::shared_ptr<const SoundBank> load(const std::filesystem::path& folder);
-  // Renders recipes that were read already; every event needs exactly one.
+  // The clips of recipes that were read already; every event needs exactly one.
   static std::shared_ptr<const SoundBank> render(std::vector<SoundRecipe> recipes, const std::string& where);
 
   // Every event in ascending order.

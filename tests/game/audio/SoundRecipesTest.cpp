@@ -17,6 +17,7 @@
 #include "game/audio/SoundGroups.h"
 #include "game/audio/synth/RecipeError.h"
 #include "game/audio/synth/RecipeParser.h"
+#include "game/audio/synth/RecipeRenderer.h"
 #include "game/audio/synth/SoundBank.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST_F(SoundRecipes, EveryEventHasItsClipsAtFortyEightKilohertz) {
     }
     EXPECT_EQ(entry.clips.front()->name(), soundEventName(event));
   }
+}
+
+// The bank's clips are made later, at the length they were promised before being made.
+TEST_F(SoundRecipes, EveryClipIsAsLongAsItsRecipeSaidBeforeItWasMade) {
+  for (const auto& entry : bank->entries())
+    for (int take = 0; take < entry.recipe.takes; ++take) {
+      SCOPED_TRACE(entry.clips[std::size_t(take)]->name());
+      EXPECT_EQ(std::int64_t(synth::RecipeRenderer::render(entry.recipe, take).size()),
+                entry.clips[std::size_t(take)]->frameCount());
+      EXPECT_TRUE(entry.clips[std::size_t(take)]->renderError().empty());
+    }
 }
 
 // Nothing clips, nothing is inaudible, and every length is one a player would sit through.

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 namespace headless_test {
 
 // A test with a scratch folder of its own for scripts, traces and saves, removed afterwards.
+// The process id keeps two runs of the suites at once (two checkouts, two build types) apart.
 class ScratchFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -17,7 +19,7 @@ class ScratchFolderTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / ("crunchpup_" + name);
+    dir_ = std::filesystem::temp_directory_path() / ("crunchpup_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "engine/core/ResourceDirectory.h"
+
+// The folder of the authored data (graphs, puppets, recipes, films, language tables): the
+// installed copy, or the source tree's for a build that is not installed.
+inline std::string contentDirectory() { return engine::resourceDirectory("content", CRUNCHPUP_CONTENT_DIR); }
+
+// A file below that folder, named as "anim/game_igaguri.json".
+inline std::string contentFile(const char* relative) { return contentDirectory() + "/" + relative; }

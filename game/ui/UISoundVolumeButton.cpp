@@ -1,0 +1,13 @@
+#include "game/ui/UISoundVolumeButton.h"
+
+#include "engine/core/World.h"
+#include "game/audio/SoundSettings.h"
+#include "game/records/UIButtonState.h"
+
+void UISoundVolumeButton::update() {
+  if (!UIButtonState::clicked(node())) return;
+  if (auto* settings = world().findFirstObjectOfType<SoundSettings>()) {
+    settings->setMuted(false);
+    settings->setVolume(settings->volume() + step);
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// A click moves the player's sound volume by `step` (negative: quieter) and unmutes.
+class UISoundVolumeButton : public engine::Component {
+  CP_COMPONENT(UISoundVolumeButton)
+ public:
+  static constexpr int kFrameOrder = 100;
+  float step = 0.1f;
+
+  void update() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Shows the player's sound volume as a percentage ("80%"), or "0%" while muted; the text is
+// only rewritten when the value changes.
+class UISoundVolumeText : public engine::Component {
+  CP_COMPONENT(UISoundVolumeText)
+ public:
+  void update() override;
+
+ private:
+  int shown_ = -1;
+};
