@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/play/hukkin.h"
+#include "game/records/GameUIStateShared.h"
 #include "game/visitors/AutomaticModeEntry.h"
 #include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
@@ -25,10 +26,14 @@ void game_200_movie_controller::update() {
 
 // Both ways hide the film's node, which stops this watcher, so the end runs once.
 void game_200_movie_controller::endOfFilm() {
-  if (otter_closeup)
+  if (otter_closeup) {
     finish_goToOtterCloseup();
-  else
-    finish_pre();
+    return;
+  }
+  // The film mix is kept on for the close-up that follows this film; without one, nobody
+  // would take it off.
+  if (GameUIStateShared::instance) GameUIStateShared::instance->isVideoPlaying = false;
+  finish_pre();
 }
 
 void game_200_movie_controller::finish_goToOtterCloseup() {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/SoundGroups.h"
+#include "game/flow/VideoPlayingWhileEnabled.h"
 #include "game/ui/video/PlayVideoOnEnable.h"
 #include "game/ui/video/ResetVideoOnDisable.h"
 #include "game/ui/video/UIRawImageVideoTexture.h"
@@ -45,6 +46,7 @@ engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const cha
   if (showing.playWhenShown) {
     filmNode.addComponent<PlayVideoOnEnable>();
     filmNode.addComponent<ResetVideoOnDisable>();
+    filmNode.addComponent<VideoPlayingWhileEnabled>();  // the end film's node carries its own
   }
 
   engine::Node& canvas = world.createNode(filmNode.name() + "_canvas", &filmNode, filmNode.scene());

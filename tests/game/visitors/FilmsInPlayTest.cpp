@@ -51,7 +51,7 @@ struct PlayWorld : scene_test::MainSceneWorld {
 // The schedule shows each milestone film at its count; the film plays for its own length
 // (two game frames a film frame, one to prepare, one to start), takes the button meanwhile,
 // and the play goes on after it: at 100 the dog rests with the button back, at 200 automatic
-// mode (with no otter close-up in the scene yet).
+// mode (with no otter close-up in the scene yet). The film mix lasts as long as the film.
 TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
   for (const char* film : {"game_100_movie", "game_200_movie"}) {
     SCOPED_TRACE(film);
@@ -62,11 +62,13 @@ TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
     Node& node = *w.named(film);
     ASSERT_TRUE(node.activeSelf());
     EXPECT_FALSE(w.motionEnabled());
+    EXPECT_TRUE(w.flags->isVideoPlaying) << "the film mix";
     const std::int64_t length = w.player(film).frameCount() * 2;
     const int shown = w.framesShown(node);
     EXPECT_GE(shown, length);
     EXPECT_LE(shown, length + 4);
     EXPECT_EQ(GameSession::currentScore(), count);
+    EXPECT_FALSE(w.flags->isVideoPlaying) << "the room's mix is back";
     if (count == 100) {
       EXPECT_TRUE(w.motionEnabled());
       EXPECT_TRUE(w.melt().enabled());
