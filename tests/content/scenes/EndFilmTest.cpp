@@ -4,6 +4,7 @@
 
 #include "content/scenes/MainSceneWorld.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/SoundEvent.h"
 #include "game/audio/Sounds.h"
@@ -86,6 +87,26 @@ TEST(EndFilm, AResumedScorePartStartsTheFilmAtItsScoreFrame) {
   ASSERT_TRUE(w.film().isPlaying());
   EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
   EXPECT_STREQ(w.shownGroup(), "ScoreScene");
+}
+
+// Held through the film's long middle, the button fills the ring and, once it is full, the
+// film jumps to its score part.
+TEST(EndFilm, HoldingTheButtonSkipsToTheScorePart) {
+  EndingWorld w(GameScene::EndVideo, 0);
+  w.frames(70);
+  ASSERT_TRUE(w.film().isPlaying());
+  w.film().setFrame(300);
+  auto& ring = *w.named("HoldToSkip")->getComponent<engine::ui::Image>();
+  w.world.input().setKey(engine::KeyCode::Space, true);
+  w.frames(60);
+  EXPECT_NEAR(ring.fillAmount(), 0.5f, 0.05f);
+  EXPECT_STREQ(w.shownGroup(), "VideoScene");
+  w.frames(65);
+  w.world.input().setKey(engine::KeyCode::Space, false);
+  EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
+  w.frames(2);
+  EXPECT_STREQ(w.shownGroup(), "ScoreScene");
+  EXPECT_FALSE(ring.node().activeInHierarchy()) << "gone with the film's canvas";
 }
 
 }  // namespace
