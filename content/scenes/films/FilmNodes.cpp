@@ -24,6 +24,9 @@ namespace {
 
 // The bars beside a film on a screen that is not 16:9.
 constexpr std::uint32_t kBarColor = 0x1C1A20;
+// Under the screens' canvas (its order is 0, and it is enabled first): the in-game screen's
+// pause button and the pause menu stay on top of a film.
+constexpr int kFilmCanvasOrder = -1;
 
 engine::ui::RectTransform& fillParent(engine::Node& node) {
   auto& rect = engine::ui::RectTransform::require(node);
@@ -51,7 +54,7 @@ engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const cha
 
   engine::Node& canvas = world.createNode(filmNode.name() + "_canvas", &filmNode, filmNode.scene());
   fillParent(canvas);
-  canvas.addComponent<engine::ui::Canvas>();
+  canvas.addComponent<engine::ui::Canvas>().sortOrder = kFilmCanvasOrder;
   auto& bars = canvas.addComponent<engine::ui::Image>();
   bars.color = engine::render::Color::hex(kBarColor);
   bars.raycastTarget = false;

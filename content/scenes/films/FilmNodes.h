@@ -1,7 +1,8 @@
 #pragma once
 // The films' nodes in the game scene: each film node gets its video player with the film of
 // its script, its sound track on the mixer's Film group, and a full-screen canvas that shows
-// the picture at 16:9 (bars on other screens) over the game and under the menus.
+// the picture at 16:9 (bars on other screens) over the game and under the screens (the
+// in-game screen's count and pause button, the pause menu).
 namespace engine {
 class Node;
 class World;
