@@ -3,7 +3,7 @@
 // and runs the frames in which it prepares, starts and draws its first picture, and reports
 // the dearest of those frames. BM_GameWithFilmPlaying is the whole headless game while the
 // film at 100 plays (looped so it lasts the run): game seconds per wall second on one core
-// and heap allocations per steady frame.
+// and heap allocations per steady frame. BM_FilmLoad makes the four films from their scripts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "alloc_counter.h"
 #include "content/Game.h"
+#include "content/films/FilmLibrary.h"
 #include "content/scenes/films/FilmNodes.h"
 #include "content/sound/GameSound.h"
 #include "engine/core/Application.h"
@@ -101,6 +102,18 @@ void BM_FilmStart(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worst;
 }
 BENCHMARK(BM_FilmStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Making the four films from their scripts (puppets, pictures' stages, sound tracks), as the
+// first load of the game scene does.
+void BM_FilmLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::World world;
+    for (const char* script : {"game_100_movie.film.json", "game_200_movie.film.json", "game_melt_movie.film.json",
+                               "game_last_movie.film.json"})
+      benchmark::DoNotOptimize(FilmLibrary::of(world).load(script));
+  }
+}
+BENCHMARK(BM_FilmLoad)->Unit(benchmark::kMillisecond);
 
 // The game resumed at count 99, played by the automatic player until the film at 100 runs.
 struct GameAtTheFilm {

@@ -23,6 +23,10 @@ engine::render::Color colorAt(const FilmTrack& track, double frame, engine::rend
           track.at(frame, 3, fallback.a)};
 }
 
+// Film tracks are soft, toy-like music with little above 10 kHz: half the game's rate halves
+// their making, which happens while the game scene loads; the mixer resamples them.
+constexpr int kSoundTrackRate = synth::RecipeRenderer::kSampleRate / 2;
+
 std::shared_ptr<const engine::AudioClip> soundTrack(const FilmScript& script) {
   if (script.soundLayers.empty()) return nullptr;
   // A recipe the length of the film: the synthesizer renders it like any one-shot, offset
@@ -34,8 +38,8 @@ std::shared_ptr<const engine::AudioClip> soundTrack(const FilmScript& script) {
   recipe.seed = script.soundSeed;
   recipe.layers = script.soundLayers;
   try {
-    return engine::AudioClip::create(script.name, 1, synth::RecipeRenderer::kSampleRate,
-                                     synth::RecipeRenderer::render(recipe, 0));
+    return engine::AudioClip::create(script.name, 1, kSoundTrackRate,
+                                     synth::RecipeRenderer::render(recipe, 0, kSoundTrackRate));
   } catch (const synth::RecipeError&) {
     throw FilmScriptError(script.file, "sound", "the sound track renders silence");
   }
