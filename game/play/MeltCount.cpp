@@ -1,8 +1,10 @@
 #include "game/play/MeltCount.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/play/FindOnNode.h"
@@ -68,6 +70,9 @@ void MeltCount::update() {
 }
 
 void MeltCount::enter(State n) {
+  // Rare and worth reading in a trace: the idle dog's way into the melt and back.
+  static constexpr const char* kNames[] = {"Ready", "WaitingForVideo", "Melted"};
+  engine::PlatformLog::info(std::string("MeltCount: ") + kNames[static_cast<int>(n)]);
   switch (n) {
     case State::Melted:
       if (auto* motion = componentOf<hukkin_02>(igaguri)) motion->setEnabled(false);

@@ -83,10 +83,12 @@ TEST(EndFilm, AResumedScorePartStartsTheFilmAtItsScoreFrame) {
   EXPECT_EQ(w.named("game_last_movie")->getComponent<game_last_movie_controller>()->startFrame,
             ResumeScene::kScorePartFrame);
   EXPECT_FALSE(w.canvas().activeSelf());
+  EXPECT_STREQ(w.shownGroup(), "VideoScene") << "the switch waits for the film's real frame";
   w.frames(70);
   ASSERT_TRUE(w.film().isPlaying());
   EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
   EXPECT_STREQ(w.shownGroup(), "ScoreScene");
+  EXPECT_FALSE(w.named("game_last_movie")->getComponent<game_last_movie_controller>()->enabled()) << "it runs once";
 }
 
 // Held through the film's long middle, the button fills the ring and, once it is full, the
