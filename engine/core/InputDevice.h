@@ -30,6 +30,9 @@ class InputDevice {
   void setPointerButton(bool down) { pointer_ = down; }
   bool pointerDown() const { return pointer_ && !prevPointer_; }
   Vec2 pointerPosition() const { return pointerPos_; }
+  // Fingers on a touch screen now (the first of them is also the primary pointer).
+  int touchCount() const { return touches_; }
+  void setTouchCount(int fingers) { touches_ = fingers < 0 ? 0 : fingers; }
   void setPointerPosition(Vec2 p) { pointerPos_ = p; }
 
   // Called by the world at the end of each frame, so the next frame's edges are relative to it.
@@ -40,6 +43,7 @@ class InputDevice {
   void releaseAll() {
     keys_.fill(false);
     pointer_ = false;
+    touches_ = 0;
   }
 
  private:
@@ -51,6 +55,7 @@ class InputDevice {
   std::array<bool, static_cast<int>(KeyCode::Max)> prevKeys_{};
   bool pointer_ = false;
   bool prevPointer_ = false;
+  int touches_ = 0;
   Vec2 pointerPos_;
 };
 

@@ -2,12 +2,31 @@
 
 namespace engine {
 
-// PCG32 (XSH RR): small, fast and statistically sound for game use.
+namespace {
+
+// SplitMix64: spreads a seed over all 64 bits. Seeds are mostly small neighbouring numbers
+// (1, 2, 3 ...), and PCG started from such seeds directly gives first draws that follow one
+// another from seed to seed: the first chance of a session would come out alike for whole
+// runs of seeds.
+std::uint64_t splitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+// PCG32 (XSH RR): small, fast and statistically sound for game use; its start and its stream
+// both come from the mixed seed.
 void Random::setSeed(std::uint64_t seed) {
+  std::uint64_t mixer = seed;
+  const std::uint64_t start = splitMix(mixer);
+  const std::uint64_t stream = splitMix(mixer);
   state_ = 0;
-  inc_ = (seed << 1u) | 1u;
+  inc_ = (stream << 1u) | 1u;
   nextU32();
-  state_ += seed ^ 0x853c49e6748fea9bULL;
+  state_ += start;
   nextU32();
 }
 

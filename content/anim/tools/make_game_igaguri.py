@@ -34,15 +34,23 @@ set per family and look. The families:
     auto_situp    the automatic mode's sit-up (rest, rise, top, lowering, water)
 
 Lengths are seconds at playback speed 1. The states that follow the button carry the
-parameter "speed" (0.2 forward, -0.2 backward), so a rise of 0.25 s reaches the top (at
-normalized time 0.4) after half a second of holding; a whole sit-up with an immediate release
-takes about a second and a quarter.
+parameter "speed" (0.2 forward, -0.2 backward). The rules ask for the top once a rise passes
+normalized time 0.4, but the rise goes on to RISE_TOP before it leaves, so that the effort
+voice, which sounds past 0.55 of a rise, is heard in the player's own sit-ups too; a rise of
+0.15 s gets there after about half a second of holding, and a whole sit-up with an immediate
+release takes about a second and a quarter.
 """
 
 import json
 import os
 
 LOOKS = ("base", "ke1", "ke2")
+
+# Where a rise (the dog's own or the joint one with the girl) gives way to its top. Past the
+# voice's 0.55, with room for several frames in between: the voice is played by a frame rule
+# that sees the state of the last evaluation, so a rise that left at 0.55 would never be heard.
+RISE_TOP = 0.7
+RISE_LENGTH = 0.15
 
 # role: (base, ke1, ke2)
 NAMES = {
@@ -89,8 +97,8 @@ ROLES = {
     "pant_stay": ("pant_stay", 0.8, {"loop": True}),
     "girl_stay": ("girl_stay", 1.0, {"loop": True}),
     "heavy": ("heavy_rise", 0.4, {"follows": True}),
-    "rise": ("rise", 0.25, {"follows": True}),
-    "girl_rise": ("girl_situp", 0.25, {"follows": True}),
+    "rise": ("rise", RISE_LENGTH, {"follows": True}),
+    "girl_rise": ("girl_situp", RISE_LENGTH, {"follows": True}),
     "top": ("top", 0.5, {}),
     "lowering": ("lowering", 0.1, {"follows": True}),
     "lowering_end": ("lowering_end", 0.25, {}),
@@ -169,11 +177,18 @@ def manual_transitions(look):
         ("heavy", "stay", ["back_stay", "go_hukkin2-2"], {}),
         ("heavy", "stay", ["back_stay"], {}),
         ("heavy", "rise", ["go_hukkin_2-1"], {"startTime": 0.4}),
-        ("rise", "top", ["go_hukkin2-2"], {}),
+        # "go_hukkin2-2" waits for RISE_TOP, so a rise released or turned aside before it
+        # takes the trigger along; left set, it would lift a later rise to the top that no
+        # rule asked for (a girl rise after the clapping).
+        ("rise", "top", ["go_hukkin2-2"], {"exitTime": RISE_TOP}),
+        ("rise", "ele_enter", ["elephant_enter", "go_hukkin2-2"], {}),
         ("rise", "ele_enter", ["elephant_enter"], {}),
+        ("rise", "stay", ["back_stay", "go_hukkin2-2"], {}),
         ("rise", "stay", ["back_stay"], {}),
-        ("girl_rise", "girl_situp", ["go_hukkin2-2"], {}),
+        ("girl_rise", "girl_situp", ["go_hukkin2-2"], {"exitTime": RISE_TOP}),
+        ("girl_rise", "ele_enter", ["elephant_enter", "go_hukkin2-2"], {}),
         ("girl_rise", "ele_enter", ["elephant_enter"], {}),
+        ("girl_rise", "girl_stay", ["back_stay", "go_hukkin2-2"], {}),
         ("girl_rise", "girl_stay", ["back_stay"], {}),
         ("top", "girl_start", ["hukkin_off", "girl_hukkin_on"], {}),
         ("top", "ha", ["go_ha"], {}),

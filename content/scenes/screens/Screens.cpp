@@ -1,5 +1,7 @@
 #include "content/scenes/screens/Screens.h"
 
+#include "content/scenes/screens/DebugMenu.h"
+
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +46,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   fillIngameScreen(*set.ingame, set);
   fillPauseScreen(*set.pause, set);
   fillConfirmRestartScreen(*set.confirmRestart, set);
+  buildDebugMenu(canvas);
   return canvas;
 }
 

@@ -1,16 +1,24 @@
 #include "engine/host/common/HostedGame.h"
 
+#include <cstdlib>
 #include <exception>
 #include <ostream>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/DeviceInfo.h"
+#include "engine/host/common/SystemLanguage.h"
 
 namespace engine {
 
 HostedGame::HostedGame(std::uint64_t seed, std::vector<std::string> gameArgs)
-    : world_(WorldOptions{seed}), logSink_(world_.trace()), application_(world_.addService<Application>()) {
+    : seed_(seed),
+      world_(WorldOptions{seed}),
+      logSink_(world_.trace()),
+      application_(world_.addService<Application>()) {
   application_.setCommandLineArgs(std::move(gameArgs));
+  world_.addService<DeviceInfo>().systemLanguage =
+      systemLanguageFromLocale([](const char* name) { return std::getenv(name); });
 }
 
 bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
@@ -19,6 +27,10 @@ bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
     errors << "crunchpup: cannot write the trace to " << tracePath << "\n";
     return false;
   }
+  world_.trace()
+      .event("host")
+      .num("seed", static_cast<std::int64_t>(seed_))
+      .str("language", world_.service<DeviceInfo>().systemLanguage);
   store_.emplace(dataDir.empty() ? defaultDataDir : std::filesystem::path(dataDir), &world_.trace());
   world_.provide<KeyValueStore>(&*store_);
   return true;

@@ -16,8 +16,10 @@ namespace engine {
 class Application;
 
 // The game's world as every host runs it: seeded, its log going into the trace (standard
-// error without one), the application facts, the saves on a data folder, then the game's own
-// setup and its first scene. A host adds its own services between open() and start().
+// error without one), the application facts, the device's language (from the locale: the
+// user's on a desktop and headless, the page's in a browser, whose runtime puts it in LANG),
+// the saves on a data folder, then the game's own setup and its first scene. A host adds its
+// own services between open() and start().
 class HostedGame {
  public:
   using GameSetup = std::function<void(World&)>;
@@ -29,7 +31,8 @@ class HostedGame {
   World& world() { return world_; }
   Application& application() { return application_; }
 
-  // Opens the trace (an empty path: none) and, once the log reaches it so that what the
+  // Opens the trace (an empty path: none), writes the run's seed and language into it (the
+  // "host" event), and, once the log reaches it so that what the
   // store says about the saves is recorded, the saves in `dataDir`, or in `defaultDataDir`
   // when that is empty (and in memory when both are). False, with a line on `errors`, when
   // the trace cannot be written.
@@ -42,6 +45,7 @@ class HostedGame {
  private:
   // Declared before the world so that it outlives every component that may hold it.
   std::optional<FileKeyValueStore> store_;
+  std::uint64_t seed_;
   World world_;
   TraceLogSink logSink_;
   Application& application_;

@@ -3,11 +3,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "engine/host/desktop/DesktopWindow.h"
 #include "engine/host/desktop/ScreenLayout.h"
-#include "engine/host/desktop/SystemLanguage.h"
 
 namespace engine {
 namespace {
@@ -22,7 +19,6 @@ std::int64_t systemMemoryMegabytes() {
 }  // namespace
 
 DesktopDeviceInfo::DesktopDeviceInfo(DeviceInfo& info) : info_(info) {
-  info_.systemLanguage = systemLanguageFromLocale([](const char* name) { return std::getenv(name); });
   info_.systemMemoryMegabytes = systemMemoryMegabytes();
 }
 

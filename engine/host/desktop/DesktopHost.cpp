@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/host/common/FreshSeed.h"
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/desktop/DesktopAudio.h"
 #include "engine/host/desktop/DesktopLoop.h"
@@ -33,7 +34,8 @@ int DesktopHost::run(const std::vector<std::string>& args) {
     return kNoDisplay;
   }
 
-  HostedGame game(options->seed, options->gameArgs);
+  // A player's launches each draw anew; the trace says the seed, so --seed replays one.
+  HostedGame game(options->seedGiven ? options->seed : freshSeed(), options->gameArgs);
   if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
   DesktopAudio audio(AudioSystem::of(world));

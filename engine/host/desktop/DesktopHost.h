@@ -11,7 +11,8 @@ class World;
 // Runs the game in a window: real time, vsync, the keyboard, mouse and touch, the sound
 // device. It takes the headless host's options, but --input (scripts play headless):
 // --frames or --seconds close the window after that many frames, --dt fixes the frame time,
-// --screenshot T:FILE.png saves the frame at T seconds as a headless run does. The game is
+// --screenshot T:FILE.png saves the frame at T seconds as a headless run does; without
+// --seed every launch draws a fresh seed, which the trace's "host" event names. The game is
 // handed in as its setup function; each frame is drawn by the world's SceneRenderer for the
 // window's screen and scaled to fill the window.
 class DesktopHost : public Host {

@@ -69,7 +69,10 @@ void DesktopInput::mouseButton(const SDL_MouseButtonEvent& event, const ScreenLa
 }
 
 void DesktopInput::finger(const SDL_TouchFingerEvent& event, const ScreenLayout& layout) {
-  // The first finger down is the primary pointer until it lifts; others are ignored.
+  // Every finger counts towards the touch count (the debug menu's gesture); the first finger
+  // down is the primary pointer until it lifts, the others move nothing.
+  if (event.type == SDL_FINGERDOWN) world_.input().setTouchCount(world_.input().touchCount() + 1);
+  if (event.type == SDL_FINGERUP) world_.input().setTouchCount(world_.input().touchCount() - 1);
   if (event.type == SDL_FINGERDOWN) {
     if (fingerDown_) return;
     fingerDown_ = true;

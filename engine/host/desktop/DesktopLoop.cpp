@@ -9,6 +9,7 @@
 #include "engine/host/desktop/DesktopWindow.h"
 #include "engine/host/headless/HeadlessScreenshots.h"
 #include "engine/scene/SceneRenderer.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,8 @@ DesktopLoop::DesktopLoop(World& world, DesktopWindow& window, DesktopAudio& audi
       screenshots_(screenshots),
       renderer_(SceneRenderer::of(world)),
       application_(world.tryService<Application>()),
-      device_(world.addService<DeviceInfo>()),
+      // The hosted game's, with the language it read; a bare world gets the defaults.
+      device_(ui::screenOf(world)),
       input_(world),
       layout_(window.layout()),
       // The first frame is taken to follow a frame of nominal length.

@@ -42,6 +42,7 @@ constexpr OptionRow kOptions[] = {
      [](HeadlessOptions& o, std::string_view v) {
        auto n = wholeNumber(v);
        if (n) o.seed = static_cast<std::uint64_t>(*n);
+       o.seedGiven = true;
        return n.has_value();
      },
      "seed of the game's random source (default 1)"},

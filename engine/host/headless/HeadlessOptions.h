@@ -20,8 +20,9 @@ struct HeadlessOptions {
   std::string inputPath;    // empty: no input script
   std::string audioOutPath; // empty: the mix goes nowhere (no sound device headless)
   std::vector<std::string> gameArgs;
-  // Whether the command line named the frame time and the run's length: a window runs on
-  // the clock until it is closed unless told otherwise.
+  // Whether the command line named the seed, the frame time and the run's length: a window
+  // draws a fresh seed and runs on the clock until it is closed unless told otherwise.
+  bool seedGiven = false;
   bool dtGiven = false;
   bool lengthGiven = false;
   std::vector<ScreenshotRequest> screenshots;  // --screenshot, in the order given

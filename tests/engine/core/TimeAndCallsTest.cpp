@@ -162,3 +162,21 @@ TEST(RandomTest, RangesAndRepeatability) {
   EXPECT_EQ(a.range(3, 3), 3);
   EXPECT_EQ(a.range(4, 1), 4);
 }
+
+// Seeds are mostly small neighbours (1, 2, 3 ...). Across forty of them each of the first
+// draws must land in the lowest quarter about ten times, as forty independent draws would;
+// otherwise the first chances of a session (its roster) come out alike for whole runs of
+// seeds.
+TEST(RandomTest, NeighbouringSeedsDrawLikeIndependentOnes) {
+  for (int draw = 1; draw <= 3; ++draw) {
+    int low = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      engine::Random r(seed);
+      float v = 0;
+      for (int i = 0; i < draw; ++i) v = r.value();
+      low += v <= 0.25f;
+    }
+    EXPECT_GE(low, 4) << "draw " << draw;
+    EXPECT_LE(low, 16) << "draw " << draw;
+  }
+}

@@ -125,14 +125,17 @@ TEST_F(DesktopInputTest, FirstFingerDownIsThePrimaryPointerUntilItLifts) {
   EXPECT_EQ(world.input().pointerPosition(), (engine::Vec2{50, 50}));
   // A second finger neither moves nor releases the pointer.
   send(fingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f));
+  EXPECT_EQ(world.input().touchCount(), 2) << "every finger is counted";
   send(fingerEvent(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
   send(fingerEvent(SDL_FINGERUP, 8, 0.2f, 0.2f));
+  EXPECT_EQ(world.input().touchCount(), 1);
   EXPECT_TRUE(world.input().pointerButton());
   EXPECT_EQ(world.input().pointerPosition(), (engine::Vec2{50, 50}));
   send(fingerEvent(SDL_FINGERMOTION, 7, 1.0f, 1.0f));
   EXPECT_EQ(world.input().pointerPosition(), (engine::Vec2{100, 0}));
   send(fingerEvent(SDL_FINGERUP, 7, 1.0f, 1.0f));
   EXPECT_FALSE(world.input().pointerButton());
+  EXPECT_EQ(world.input().touchCount(), 0);
   // With the first one gone, the next finger down takes over.
   send(fingerEvent(SDL_FINGERDOWN, 8, 0.0f, 1.0f));
   EXPECT_TRUE(world.input().pointerButton());

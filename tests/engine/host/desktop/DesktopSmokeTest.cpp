@@ -109,4 +109,27 @@ TEST_F(DesktopSmokeTest, DrawsTheWorldRunsSilentWithOneWarningAndSavesOnQuit) {
   EXPECT_NE(warnings[0].find("sound"), std::string::npos) << warnings[0];
 }
 
+// A player's launches draw their chances anew, and the trace says the seed so that a run can
+// be replayed with --seed.
+TEST_F(DesktopSmokeTest, EachLaunchDrawsAFreshSeedThatTheTraceNames) {
+  if (runsInChild()) return;
+  auto seedOf = [this](const std::vector<std::string>& extra, const std::string& name) -> std::string {
+    const fs::path trace = path(name);
+    std::vector<std::string> args{"--frames", "2", "--data-dir", path("data").string(), "--trace", trace.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream errors;
+    EXPECT_EQ(engine::DesktopHost(setupTestGame, errors).run(args), engine::DesktopHost::kSuccess) << errors.str();
+    const std::string key = "\"ev\":\"host\",\"seed\":";
+    for (const std::string& line : linesOf(trace))
+      if (const std::size_t at = line.find(key); at != std::string::npos)
+        return line.substr(at + key.size(), line.find(',', at + key.size()) - at - key.size());
+    return "none";
+  };
+  const std::string first = seedOf({}, "first.jsonl");
+  const std::string second = seedOf({}, "second.jsonl");
+  EXPECT_NE(first, "none");
+  EXPECT_NE(first, second);
+  EXPECT_EQ(seedOf({"--seed", first}, "replay.jsonl"), first);
+}
+
 }  // namespace

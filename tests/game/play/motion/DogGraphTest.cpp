@@ -113,6 +113,21 @@ TEST(DogGraph, AHalfSitUpSinksBackWithOneFloorSoundAndAShortOneWithNone) {
   }
 }
 
+// The top is asked for from 0.4 on but taken further up the rise, so a rise can still be let
+// go in between: it sinks back without counting and takes the request along, which would
+// otherwise lift a later rise that no rule sent to the top.
+TEST(DogGraph, ARiseLetGoAfterTheTopWasAskedForSinksBackAndForgetsTheRequest) {
+  MotionWorld m(DogGraph::Real);
+  auto halfWayUp = [&m] { return m.animator->isInState("hukkin_honban_2-1") && m.animator->normalizedTime() >= 0.5f; };
+  m.hold(true);
+  for (int i = 0; i < 60 && !halfWayUp(); ++i) m.frame();
+  ASSERT_TRUE(halfWayUp()) << "the rise goes on past the request for the top";
+  ASSERT_TRUE(m.animator->isTriggerSet("go_hukkin2-2"));
+  EXPECT_LE(holdUntil(m, "stay", 120, false), 120);
+  EXPECT_FALSE(m.animator->isTriggerSet("go_hukkin2-2"));
+  EXPECT_EQ(m.animator->getBehaviour<visibleCount>()->visible_count, 0);
+}
+
 TEST(DogGraph, AHeavySitUpReachesTheTopSlowlyAndRestsPanting) {
   MotionWorld m(DogGraph::Real);
   GameSession::currentScore(47);

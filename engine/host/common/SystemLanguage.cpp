@@ -1,4 +1,4 @@
-#include "engine/host/desktop/SystemLanguage.h"
+#include "engine/host/common/SystemLanguage.h"
 
 #include <cctype>
 #include <string_view>
