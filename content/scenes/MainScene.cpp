@@ -7,6 +7,10 @@
 #include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/films/GameFilms.h"
+#include "content/scenes/visitors/DogVision.h"
+#include "content/scenes/visitors/Monkeys.h"
+#include "content/scenes/visitors/Seal.h"
+#include "content/scenes/visitors/Turtle.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
@@ -52,11 +56,6 @@ const PlaceholderGraph kElephant{"elephant",
                                  {},
                                  {"exit"}};
 const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kSeal{"ashika",
-                             {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
-                              "game_ashika 2"},
-                             {"speed", "speed_02"},
-                             {"ashika_on", "ashika_go_stay"}};
 const PlaceholderGraph kSheepB{"hitsuji_addB",
                                {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
                                 "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
@@ -72,11 +71,6 @@ const PlaceholderGraph kGirl{"girl",
                              {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
                              {"girl_add2_bear"}};
 const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
-const PlaceholderGraph kTurtle{"turtle",
-                               {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
-                                "turtle_auto_stay", "turtle_auto_02_2"},
-                               {"speed"},
-                               {"turtle_on", "turtle_off", "back_stay", "go_turtle_02_1"}};
 const PlaceholderGraph kOtter{"otter",
                               {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
                                "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
@@ -178,7 +172,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
   auto* bearAnim = bearNode.getComponent<AnimationController>();
 
-  auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
+  auto& seal = b.visitor<ashika_controller>("game_ashika", all);
   Node& sealNode = seal.node();
   seal.dwarf = &dwarfNode;
   auto& slide = b.visitor<ashika_add1_controller>("game_ashika_add1", all);
@@ -187,6 +181,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   slide.ashika = &slideNode;
   slide.ashika_add2 = &sealNode;
   mouse.ashika_add = &slideNode;
+  seal_scene::build(world, slide, seal, dog);
 
   Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
   auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);
@@ -207,13 +202,15 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& monkeys = b.node("game_monkey", &all, false);
   monkeyEnter.monkey = &monkeys;
   Node& monkeyNose = b.node("game_monkey_new_A_1", &monkeys);
-  monkeyNose.addComponent<monkey_new_controller>();
+  auto& noseMonkey = monkeyNose.addComponent<monkey_new_controller>();
+  monkeys_scene::build(world, monkeyEnter, monkeys, noseMonkey, dog);
   dwarf.monkey = &monkeys;
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
   Node& turtleArrival = b.node("game_turtle_add", &all, false);
-  Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
-  auto& turtleAnim = b.animate(turtleNode, kTurtle);
+  Node& turtleParent = b.node("game_turtle_parent", &all);
+  Node& turtleNode = b.node("game_turtle_01", &turtleParent, false);
+  auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
   auto& otterAnim = b.animate(otterNode, kOtter);
@@ -257,6 +254,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   vision.hukkin = &dog;
   vision.sheep_original_ani = sheepBNode.getComponent<AnimationController>();
   dwarf.dogvision = &visionRoot;
+  dog_vision_scene::build(world, vision);
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();

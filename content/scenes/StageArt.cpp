@@ -1,4 +1,6 @@
 #include "content/scenes/StageArt.h"
+
+#include "content/scenes/StageCamera.h"
 #include "content/ContentDirectory.h"
 
 #include <string>
@@ -31,6 +33,7 @@ void buildStage(engine::World& world, engine::Node& parent) {
   camera.orthographicSize = stage_art::kOrthographicSize;
   // The wall's colour, for any strip of the screen the zoomed picture leaves uncovered.
   camera.backgroundColor = engine::render::Color::hex(0xF6E9D2);
+  frameStageCamera(world, cameraNode);
 }
 
 void attachDogPuppet(engine::World& world, engine::Node& dog) {

@@ -11,6 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/render/FontList.h"
 #include "engine/ui/UiSystem.h"
+#include "game/display/FrameRateManager.h"
+#include "game/display/ResolutionManager.h"
+#include "game/display/ScreenManager.h"
+#include "game/display/SetMasterTextureLimit.h"
+#include "game/display/SleepManager.h"
 #include "game/flow/GameSessionTimer.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/TimeScaleManager.h"
@@ -50,6 +55,12 @@ void StartupScene::build(engine::World& world, engine::Scene& scene) {
   records.addComponent<GameUIStateShared>();
 
   world.createNode("GamePlatform", nullptr, &scene).addComponent<GamePlatform>();
+  engine::Node& display = world.createNode("ScreenManager", nullptr, &scene);
+  display.addComponent<ScreenManager>();
+  display.addComponent<FrameRateManager>();
+  display.addComponent<SleepManager>();
+  display.addComponent<SetMasterTextureLimit>();
+  display.addComponent<ResolutionManager>();
   world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
   world.createNode("SceneLoader", nullptr, &scene).addComponent<SceneLoader>();
   world.createNode("CharacterManager", nullptr, &scene).addComponent<CharacterManager>();

@@ -44,6 +44,10 @@ TEST_F(HeadlessRunTest, ExitCodesSayHowTheRunEnded) {
       {{"--seconds", "60"}, "down\nframes 2\nup\nquit\n", 0, ""},
       {{"--bogus"}, nullptr, 2, "--bogus"},
       {{"--dt", "fast"}, nullptr, 2, "--dt"},
+      {{"--screen", "1280"}, nullptr, 2, "--screen"},
+      {{"--screen", "8x8"}, nullptr, 2, "--screen"},
+      {{"--dpi", "-3"}, nullptr, 2, "--dpi"},
+      {{"--screen", "720x1560", "--dpi", "440", "--frames", "2"}, nullptr, 0, ""},
       {{}, "down\nwait soon\n", 2, "input.txt:2: wait:"},
       {{"--seconds", "5"}, "until count >= 1 within 0.5\n", 3, "input.txt:1: until count >= 1 within 0.5: gave up"},
       {{"--seconds", "3"}, "up\nuntil state game_igaguri stay\n", 0, ""},
@@ -123,7 +127,7 @@ TEST_F(HeadlessRunTest, HelpAndVersionAnswerWithoutStartingTheGame) {
   EXPECT_EQ(help.exitCode, 0) << help.err;
   for (const char* line : {"--headless", "--data-dir DIR", "--seed N", "--dt SECONDS", "--frames N", "--seconds S",
                            "--trace FILE", "--input FILE", "--audio-out FILE.wav", "--screenshot T:FILE.png",
-                           "--autoplay", "--version", "until count >= N", "key NAME down|up", "Exit codes"})
+                           "--autoplay", "--screen WxH", "--dpi D", "--version", "until count >= N", "key NAME down|up", "Exit codes"})
     EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
   EXPECT_FALSE(std::filesystem::exists(path("help-data"))) << "--help ran the game";
 

@@ -76,6 +76,9 @@ TEST_F(MenuScenarioTest, ThePauseMenusArrowKeysReachTheLanguagesAndTheSoundBetwe
       {key("Down") + key("Down") + key("Down") + key("Enter"), "", "Pause", R"({"volume":0.9,"muted":false})"},
       {key("Down") + key("Down") + key("Down") + key("Right") + key("Right") + key("Enter"), "", "Pause",
        R"({"volume":1.0,"muted":true})"},
+      // Through the sound row to Quit and back up.
+      {key("Down") + key("Down") + key("Down") + key("Down") + key("Up") + key("Up") + key("Right") + key("Enter"), "ja",
+       "Pause", ""},
   };
   int n = 0;
   for (const Case& c : cases) {

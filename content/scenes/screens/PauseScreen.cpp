@@ -1,7 +1,5 @@
-#include <initializer_list>
-#include <vector>
-
 #include "content/scenes/screens/DesktopOnly.h"
+#include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
 #include "content/scenes/screens/SelectOnShow.h"
@@ -10,8 +8,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Navigation.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/flow/UIBackToGameTargetState.h"
 #include "game/flow/UIChangeStateOnClick.h"
@@ -77,12 +73,8 @@ engine::Node& sized(engine::Node& node, float width, float flexible = 0) {
   return node;
 }
 
-struct SoundButtons {
-  engine::Node *quieter, *louder, *mute;
-};
-
 // "Sound", quieter, the volume, louder, and mute (M mutes anywhere too).
-SoundButtons soundRow(engine::Node& card) {
+engine::Node& soundRow(engine::Node& card) {
   engine::Node& sound = horizontalRow(card, "Sound", kPairHeight);
   auto& layout = *sound.getComponent<engine::ui::HorizontalLayoutGroup>();
   layout.childForceExpandWidth = false;
@@ -90,36 +82,16 @@ SoundButtons soundRow(engine::Node& card) {
   auto place = [&](engine::Node& n, float width) -> engine::Node& { return sized(n, width); };
   localizedLabel(place(element(sound, "SoundLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110, kPairHeight}), 110), "menu_sound", 32,
                  Palette::kText);
-  engine::Node& quieter = place(plainButton(sound, "Quieter", "\u2212", {}, {60, kPairHeight}, Palette::kWhite), 60);
-  quieter.addComponent<UISoundVolumeButton>().step = -SoundSettings::kStep;
+  place(plainButton(sound, "Quieter", "\u2212", {}, {60, kPairHeight}, Palette::kWhite), 60)
+      .addComponent<UISoundVolumeButton>()
+      .step = -SoundSettings::kStep;
   label(place(element(sound, "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {80, kPairHeight}), 80), 30, Palette::kText)
       .node()
       .addComponent<UISoundVolumeText>();
-  engine::Node& louder = place(plainButton(sound, "Louder", "+", {}, {60, kPairHeight}, Palette::kWhite), 60);
-  louder.addComponent<UISoundVolumeButton>().step = SoundSettings::kStep;
-  engine::Node& mute = place(button(sound, "Mute", "menu_mute", {}, {162, kPairHeight}, Palette::kWhite), 162);
-  mute.addComponent<UISoundMuteButton>();
-  return {&quieter, &louder, &mute};
-}
-
-engine::ui::Selectable& selectable(engine::Node& node) { return *node.getComponent<engine::ui::Button>(); }
-
-// The language and sound rows hold several buttons side by side, off the column's middle, and
-// the arrow keys' own rule (the nearest element ahead, straight ahead preferred) passes them
-// by: Down from Restart would land on Quit. So the rows are linked by hand: Up and Down go to
-// the first button of the row above or below, Left and Right along a row; a link to the hidden
-// Quit of a phone leads nowhere.
-void linkRows(std::initializer_list<std::initializer_list<engine::Node*>> rows) {
-  const std::vector<std::vector<engine::Node*>> grid(rows.begin(), rows.end());
-  for (std::size_t r = 0; r < grid.size(); ++r)
-    for (std::size_t c = 0; c < grid[r].size(); ++c) {
-      engine::ui::Navigation& n = selectable(*grid[r][c]).navigation;
-      n.mode = engine::ui::NavigationMode::Explicit;
-      n.selectOnUp = r > 0 ? &selectable(*grid[r - 1].front()) : nullptr;
-      n.selectOnDown = r + 1 < grid.size() ? &selectable(*grid[r + 1].front()) : nullptr;
-      n.selectOnLeft = c > 0 ? &selectable(*grid[r][c - 1]) : nullptr;
-      n.selectOnRight = c + 1 < grid[r].size() ? &selectable(*grid[r][c + 1]) : nullptr;
-    }
+  place(plainButton(sound, "Louder", "+", {}, {60, kPairHeight}, Palette::kWhite), 60).addComponent<UISoundVolumeButton>().step =
+      SoundSettings::kStep;
+  place(button(sound, "Mute", "menu_mute", {}, {162, kPairHeight}, Palette::kWhite), 162).addComponent<UISoundMuteButton>();
+  return sound;
 }
 
 engine::Node& languageButton(engine::Node& parent, const char* code, const char* ownName) {
@@ -148,15 +120,15 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
 
   localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 40), "menu_language", 32, Palette::kText);
   engine::Node& languages = horizontalRow(card, "Languages", kPairHeight);
-  engine::Node& english = languageButton(languages, "en", "English");
-  engine::Node& japanese = languageButton(languages, "ja", "日本語");
+  languageButton(languages, "en", "English");
+  languageButton(languages, "ja", "日本語");
 
-  const SoundButtons sound = soundRow(card);
+  engine::Node& sound = soundRow(card);
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
   screen.addComponent<DesktopOnly>().target = &quit;
-  linkRows({{&back}, {&restart}, {&english, &japanese}, {sound.quieter, sound.louder, sound.mute}, {&quit}});
+  linkRows({&back, &restart, &languages, &sound, &quit});
 
   screen.addComponent<SelectOnShow>().first = &back;
 }

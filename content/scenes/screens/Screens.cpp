@@ -1,6 +1,10 @@
 #include "content/scenes/screens/Screens.h"
 
+#include "content/scenes/PictureAspect.h"
 #include "content/scenes/screens/DebugMenu.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "game/display/AspectComponents.h"
+#include "game/display/UICanvasScaleOutputMultiplierFromScreenSize.h"
 
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/World.h"
@@ -21,11 +25,23 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   engine::ui::RectTransform::require(canvas);
   canvas.addComponent<engine::ui::Canvas>();
   canvas.addComponent<engine::ui::GraphicRaycaster>();
+  // The screens are laid out for a canvas 720 units tall: it keeps that height on every screen,
+  // whatever its density (the two bounds meet), so a menu is the same share of the screen on a
+  // 720p window, a 4K monitor and a phone held sideways.
+  auto& scaler = canvas.addComponent<UICanvasScaleOutputMultiplierFromScreenSize>();
+  scaler.minPixelHeight = scaler.maxPixelHeight = 720;
 
   // The screen manager's node holds nothing but screens: it hides all its children when it wakes.
   ScreenSet set;
   set.manager = &fill(canvas, "Screens");
   engine::Node& manager = *set.manager;
+  // The screens take the picture's aspect, so on a screen wider than the picture the buttons
+  // stay over the room and not out on the bars.
+  manager.addComponent<engine::ui::AspectRatioFitter>().aspectMode = engine::ui::AspectMode::FitInParent;
+  manager.addComponent<AspectRatio>();
+  manager.addComponent<AspectRatioFromScreen>();
+  manager.addComponent<ClampAspectRatio>().clampSettings = &kPictureAspect;
+  manager.addComponent<ApplyAspectRatioToUI>();
   manager.addComponent<UIStateManager>();
   auto& reset = manager.addComponent<UISceneLoadAndResetManager>();
   auto& tracker = manager.addComponent<UIKeepTrackOfLastIngameScreen>();

@@ -12,10 +12,10 @@
 namespace engine {
 
 HostedGame::HostedGame(std::uint64_t seed, std::vector<std::string> gameArgs)
-    : seed_(seed),
-      world_(WorldOptions{seed}),
+    : world_(WorldOptions{seed}),
       logSink_(world_.trace()),
-      application_(world_.addService<Application>()) {
+      application_(world_.addService<Application>()),
+      seed_(seed) {
   application_.setCommandLineArgs(std::move(gameArgs));
   world_.addService<DeviceInfo>().systemLanguage =
       systemLanguageFromLocale([](const char* name) { return std::getenv(name); });

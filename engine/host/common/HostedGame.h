@@ -45,10 +45,10 @@ class HostedGame {
  private:
   // Declared before the world so that it outlives every component that may hold it.
   std::optional<FileKeyValueStore> store_;
-  std::uint64_t seed_;
   World world_;
   TraceLogSink logSink_;
   Application& application_;
+  std::uint64_t seed_;
 };
 
 }  // namespace engine

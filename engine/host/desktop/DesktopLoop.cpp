@@ -66,6 +66,10 @@ bool DesktopLoop::frame() {
   world_.frame(frameTime());
   audio_.topUp();
   device_.applyRequests();
+  if (DeviceInfo& info = world_.service<DeviceInfo>(); info.requestedFullScreenWidth > 0 && info.requestedFullScreenHeight > 0) {
+    window_.fullScreenAt(info.requestedFullScreenWidth, info.requestedFullScreenHeight);
+    info.requestedFullScreenWidth = info.requestedFullScreenHeight = 0;
+  }
   screenshots_.afterFrame(world_);
   if (application_ && application_->quitRequested()) return false;
 

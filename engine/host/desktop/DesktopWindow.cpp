@@ -99,6 +99,18 @@ void DesktopWindow::toggleFullScreen() {
   if (leaving && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
+bool DesktopWindow::fullScreenAt(int width, int height) {
+  SDL_DisplayMode mode{};
+  mode.w = width;
+  mode.h = height;
+  if (SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    PlatformLog::warning(std::string("cannot switch to ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                         SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 int DesktopWindow::displayIndex() const {
   const int index = SDL_GetWindowDisplayIndex(window_);
   return index < 0 ? 0 : index;

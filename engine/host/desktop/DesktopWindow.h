@@ -34,6 +34,8 @@ class DesktopWindow {
   bool minimized() const;
   // Borderless full screen on the window's display, and back.
   void toggleFullScreen();
+  // Full screen at exactly this resolution (the display switches mode); false when refused.
+  bool fullScreenAt(int width, int height);
   // The display the window is on, for its density and native size.
   int displayIndex() const;
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Application.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/World.h"
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/headless/HeadlessOptions.h"
@@ -66,6 +67,10 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   World& world = game.world();
   Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
+  DeviceInfo& screen = world.service<DeviceInfo>();
+  screen.screenWidth = options->screenWidth;
+  screen.screenHeight = options->screenHeight;
+  screen.dpi = options->dpi;
   WavFileOutput* audioOut = nullptr;
   if (!options->audioOutPath.empty()) {
     auto wav = std::make_unique<WavFileOutput>();

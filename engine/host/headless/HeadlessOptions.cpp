@@ -28,6 +28,17 @@ std::optional<double> seconds(std::string_view text, bool zeroAllowed) {
   return s && (*s > 0 || (zeroAllowed && *s == 0)) ? s : std::nullopt;
 }
 
+// "WxH", each side 16 to 8192 pixels.
+bool screenSize(HeadlessOptions& o, std::string_view value) {
+  const std::size_t x = value.find('x');
+  if (x == std::string_view::npos) return false;
+  auto w = parseInteger(value.substr(0, x)), h = parseInteger(value.substr(x + 1));
+  if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) return false;
+  o.screenWidth = int(*w);
+  o.screenHeight = int(*h);
+  return true;
+}
+
 bool text(std::string& out, std::string_view value) {
   out = value;
   return !value.empty();
@@ -45,7 +56,7 @@ constexpr OptionRow kOptions[] = {
        o.seedGiven = true;
        return n.has_value();
      },
-     "seed of the game's random source (default 1)"},
+     "seed of the game's random source (default 1; a window draws a fresh one)"},
     {"--dt", "SECONDS", "a number of seconds > 0",
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, false);
@@ -80,6 +91,16 @@ constexpr OptionRow kOptions[] = {
     {"--screenshot", "T:FILE.png", "seconds >= 0, a colon and a file name", HeadlessScreenshots::addOption,
      "write the frame at T seconds as PNG (repeatable)"},
     // The automatic player is game code: the switch reaches it as the game's own "-autoplay".
+    {"--screen", "WxH", "a size such as 1280x720 (16 to 8192 pixels a side)", screenSize,
+     "the pretend screen's size in pixels (default 1280x720)"},
+    {"--dpi", "D", "a density from 0 to 2000 (0: none reported)",
+     [](HeadlessOptions& o, std::string_view v) {
+       auto d = parseFiniteNumber(v);
+       if (!d || *d < 0 || *d > 2000) return false;
+       o.dpi = float(*d);
+       return true;
+     },
+     "the pretend screen's density in dots per inch (default: none reported)"},
     {"--autoplay", "", "", [](HeadlessOptions& o, std::string_view) {
        o.gameArgs.push_back("-autoplay");
        return true;

@@ -19,6 +19,9 @@ struct HeadlessOptions {
   std::string tracePath;    // empty: no trace; "-": standard output
   std::string inputPath;    // empty: no input script
   std::string audioOutPath; // empty: the mix goes nowhere (no sound device headless)
+  int screenWidth = 1280;   // the pretend screen the game draws into
+  int screenHeight = 720;
+  float dpi = 0;            // 0: the device reports no density
   std::vector<std::string> gameArgs;
   // Whether the command line named the seed, the frame time and the run's length: a window
   // draws a fresh seed and runs on the clock until it is closed unless told otherwise.

@@ -90,6 +90,10 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
+  if (const std::optional<bool> wanted = episodes_.button(*controller, held_, sinceEdge_)) {
+    press(*wanted);
+    return;
+  }
   switch (intentFor(state)) {
     case Intent::Rest:
       if (held_ && sinceEdge_ > kGiveUpHolding) {

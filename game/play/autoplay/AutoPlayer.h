@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/play/autoplay/ButtonEpisodes.h"
 
 namespace engine {
 class World;
@@ -15,6 +16,7 @@ class World;
 // controller of the node "game_igaguri" and acts only on the input device, at the end of
 // each frame, so the next frame's input manager samples what it decided. Its small pauses
 // come from the world's seeded random source, so a run with the same seed plays the same.
+// While a visitor has the button (or a long hold is worth it), ButtonEpisodes decides instead.
 class AutoPlayer final : public engine::FrameSystem {
  public:
   static constexpr std::string_view kArgument = "-autoplay";
@@ -47,4 +49,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float waitFor_ = 0;     // the pause drawn for the current rest or top
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
+  ButtonEpisodes episodes_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ArtTestKit.h"
+#include "VisitorArtKit.h"
 #include "engine/render/WritePng.h"
 
 namespace {
@@ -128,3 +129,51 @@ TEST(StageArt, ContactSheet) {
 }
 
 }  // namespace
+
+// The seal, the turtle, the monkeys and the dog vision at their moments on the stage, written
+// beside the dog's sheet (FILE_button_visitors.png) when CRUNCHPUP_ART_SHEET is set.
+TEST(StageArt, ContactSheetOfTheButtonVisitors) {
+  const char* out = std::getenv("CRUNCHPUP_ART_SHEET");
+  if (!out) GTEST_SKIP() << "set CRUNCHPUP_ART_SHEET=FILE.png to draw the sheet";
+  struct Tile {
+    const char* graph;
+    const char* puppet;
+    const char* look;
+    engine::Vec3 at;
+    float scale;
+    const char* state;
+    float t;
+  } const tiles[] = {
+      {"anim/game_ashika_add1.json", "art/game_ashika.puppet.json", "base", {8.8f, 3.6f, 0}, 1, "game_ashika_add_1_00", 0.5f},
+      {"anim/game_ashika_add1.json", "art/game_ashika.puppet.json", "base", {1, 2.7f, 0}, 1, "game_ashika_add_1_02", 0.3f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {4, 0.066f, 0}, 1, "game_ashika_add_2_02", 0.5f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {2.17f, 0.066f, 0}, 1, "game_ashika 1", 0.3f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {2.17f, 0.066f, 0}, 1, "game_ashika 2", 1},
+      {"anim/game_turtle_add.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_add_01", 0.45f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_01", 0.5f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_02", 0.8f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_02_2", 0.3f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_03", 0.6f},
+      {"anim/game_monkey_add.json", "art/game_monkey.puppet.json", "base", {6.4f, -2.3f, 0}, 1.3f, "game_monkey_new_enter_00", 0.5f},
+      {"anim/game_monkey_add.json", "art/game_monkey.puppet.json", "base", {6.4f, -2.3f, 0}, 1.3f, "game_monkey_new_enter_01", 0.3f},
+      {"anim/game_monkey_B.json", "art/game_monkey.puppet.json", "base", {8.2f, -2.6f, 0}, 1.3f, "game_monkey_B_in", 1},
+      {"anim/dogVision.json", "art/dogVision.puppet.json", "base", {0, 0, 0}, 1, "dogVision_sheep_in_stay", 0.5f},
+      {"anim/dogVision.json", "art/dogVision.puppet.json", "base", {0, 0, 0}, 1, "dogVision_sheep_in_move", 1},
+      {"anim/dogVision.json", "art/dogVision_figures.puppet.json", "sheep", {0, 0, 0}, 2, "dogVision_sheep_in_move", 1},
+      {"anim/dogVision_dogko.json", "art/dogVision_figures.puppet.json", "dogko", {0, 0, 0}, 3, "dogVision_dogko", 0.35f},
+      {"anim/dogVision_dogko.json", "art/dogVision_figures.puppet.json", "gorilla", {0, 0, 0}, 2, "dogVision_dogko", 0},
+  };
+  constexpr int kTileW = 480, kTileH = 270, kColumns = 6;
+  constexpr int kCount = int(sizeof(tiles) / sizeof(tiles[0]));
+  engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * ((kCount + kColumns - 1) / kColumns));
+  for (int i = 0; i < kCount; ++i) {
+    const Tile& tile = tiles[i];
+    visitor_art::VisitorWorld w(tile.graph, tile.puppet, tile.look, tile.at, tile.scale, kTileW, kTileH, true);
+    const auto& frame = w.show(tile.state, tile.t);
+    const int x0 = (i % kColumns) * kTileW, y0 = (i / kColumns) * kTileH;
+    for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
+  }
+  std::string path(out);
+  path.insert(path.size() - (path.ends_with(".png") ? 4 : 0), "_button_visitors");
+  ASSERT_TRUE(engine::render::writePng(sheet, path.c_str()));
+}
