@@ -89,6 +89,13 @@ TEST(EndFilm, AResumedScorePartStartsTheFilmAtItsScoreFrame) {
   EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
   EXPECT_STREQ(w.shownGroup(), "ScoreScene");
   EXPECT_FALSE(w.named("game_last_movie")->getComponent<game_last_movie_controller>()->enabled()) << "it runs once";
+
+  // The score part lasts as long as the film's music, and a little after it the unlock part.
+  const double music = static_cast<double>(w.film().frameCount() - w.film().frame()) / 30;
+  w.frames(static_cast<int>(music * 60) - 10);
+  EXPECT_STREQ(w.shownGroup(), "ScoreScene");
+  w.frames(10 + 60 * 4);
+  EXPECT_STREQ(w.shownGroup(), "UnlockScene");
 }
 
 // Held through the film's long middle, the button fills the ring and, once it is full, the
