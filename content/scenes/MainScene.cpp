@@ -9,6 +9,7 @@
 #include "content/scenes/films/GameFilms.h"
 #include "content/scenes/visitors/DogVision.h"
 #include "content/scenes/visitors/Monkeys.h"
+#include "content/scenes/visitors/Otter.h"
 #include "content/scenes/visitors/Seal.h"
 #include "content/scenes/visitors/Turtle.h"
 #include "engine/anim/AnimationController.h"
@@ -39,8 +40,6 @@
 #include "game/visitors/monkey_new_enter_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/newdogs_controller.h"
-#include "game/visitors/otter_controller.h"
-#include "game/visitors/otter_pull_score.h"
 
 namespace {
 
@@ -71,14 +70,6 @@ const PlaceholderGraph kGirl{"girl",
                              {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
                              {"girl_add2_bear"}};
 const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
-const PlaceholderGraph kOtter{"otter",
-                              {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
-                               "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
-                               "game_otter_06_00_2", "game_otter_07", "game_otter_07_end_boil", "game_otter_09",
-                               "game_otter_10", "game_otter_12"},
-                              {},
-                              {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
-                               "go_12"}};
 const PlaceholderGraph kNewDogs{"newdogs",
                                 {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
                                 {"speed", "speed_0"},
@@ -213,9 +204,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
-  auto& otterAnim = b.animate(otterNode, kOtter);
-  otterNode.addComponent<otter_controller>();
-  otterNode.addComponent<otter_pull_score>();
+  auto& otterAnim = buildOtter(world, otterNode);
 
   Node& buddha = b.node("game_hotoke", &all);
   auto& buddhaAnim = b.animate(buddha, kBuddha);
@@ -227,8 +216,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.game_100_movie = &film100;
   film100Watcher.hitsuji_B = &sheepBNode;
   film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
-  // The dog's aura, the small buddha and the otter close-up are still to come; without the
-  // close-up the film's end starts automatic mode itself.
+  // The dog's aura and the small buddha are still to come.
   Node& film200 = b.node("game_200_movie", nullptr, false);
   auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
   film200Watcher.game_200_movie = &film200;
@@ -270,6 +258,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
   placeGameFilms(world, {&film100, &film200, &meltFilm, &dog, &meltNode, &sheepBNode, &monkeyNose, girlAnim});
+  buildOtterCloseup(world, nullptr, dog, film200Watcher, sheepBNode.getComponent<AnimationController>());
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;
@@ -297,7 +286,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   schedule.all = &all;
 
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
-  buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+  // The stage is the play part of the session: it stops once the ending moves past the film.
+  all.setParent(&buildGameFlowNodes(world, b.node("GameFlow", nullptr)));
 
   // The session's count to analytics, band by band, from the scene's first frame.
   b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();

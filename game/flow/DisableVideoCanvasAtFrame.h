@@ -1,7 +1,6 @@
 #pragma once
-// Hides the end film's canvas once the film reaches `frame` (where its score part begins). A
-// film not prepared yet counts as standing at its controller's start frame, so a session
-// resumed in the score part never shows the film's picture.
+// Hides the end film's canvas from `frame` on, uncovering the score part. A film not yet
+// prepared counts as standing at its start frame, so a resumed score part shows at once.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -11,10 +10,9 @@ class EndVideo;
 
 class DisableVideoCanvasAtFrame : public engine::Component {
   CP_COMPONENT(DisableVideoCanvasAtFrame)
-
  public:
   std::int32_t frame = 1013;
-  engine::Ref<EndVideo> video;  // the scene's, found when enabled
+  engine::Ref<EndVideo> video;
 
   void onEnable() override;
   void update() override;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/EndFilmPosition.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/StoredGameScene.h"
+#include "game/flow/VideoFrameWatch.h"
 #include "game/flow/game_last_movie_controller.h"
 #include "game/records/GameSession.h"
 
@@ -24,7 +24,8 @@ void ResumeScene::onEnable() {
       break;
     case GameScene::EndScore:
       if (engine::Node* cover = fade.get()) cover->setActive(true);
-      startEndFilmAtScorePart();
+      // The end film restarts at its score part.
+      if (auto* film = video_frame_watch::controllerOf(EndVideo::firstInSceneOf(node()))) film->startFrame = kScorePartFrame;
       chosen = videoScene.get();
       break;
     case GameScene::EndUnlock:
@@ -35,11 +36,6 @@ void ResumeScene::onEnable() {
       break;
   }
   if (chosen && GameScenes::instance) GameScenes::instance->SetTargetScene(chosen);
-}
-
-void ResumeScene::startEndFilmAtScorePart() const {
-  if (game_last_movie_controller* film = EndFilmPosition::of(EndVideo::firstInSceneOf(node())).controller)
-    film->startFrame = kScorePartFrame;
 }
 
 void ResumeScene::coverAtOnce() const {

@@ -1,6 +1,6 @@
 #pragma once
-// Moves the session's scene group on (to the TargetScene beside it) once the end film stands
-// at `frame` or later, asking again every frame while it does.
+// Moves the game scene on (to its node's TargetScene) once the end film has reached `frame`,
+// where its score part begins.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -10,10 +10,9 @@ class EndVideo;
 
 class SwitchSceneAtVideoFrame : public engine::Component {
   CP_COMPONENT(SwitchSceneAtVideoFrame)
-
  public:
   std::int32_t frame = 1013;
-  engine::Ref<EndVideo> video;  // the scene's, found when enabled
+  engine::Ref<EndVideo> video;
 
   void onEnable() override;
   void update() override;

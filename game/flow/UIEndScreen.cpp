@@ -5,14 +5,15 @@
 #include "game/flow/UIStateManager.h"
 #include "game/records/ProgressAndSession.h"
 
+void UIEndScreen::onEnable() { time = 0; }
+
 void UIEndScreen::update() {
-  time += world().time().deltaTime;
+  // The session is over and the game paused: the screen waits in real time, as screens do.
+  time += world().time().unscaledDeltaTime;
   if (time <= waitTime) return;
   const std::int32_t k = ProgressAndSession::numOfFinish();
-  if (k < 0 || static_cast<std::size_t>(k) >= targetStates.size()) {
-    if (UISceneLoadAndResetManager::instance) UISceneLoadAndResetManager::instance->ReloadGame(false);
-    return;
-  }
-  if (UIStateManager* manager = UIStateManager::nearest(node()))
-    manager->targetState = targetStates[static_cast<std::size_t>(k)];
+  if (k < 0 || static_cast<std::size_t>(k) >= targetStates.size())
+    UISceneLoadAndResetManager::live().ReloadGame(false);
+  else if (UIStateManager* manager = UIStateManager::nearest(node()))
+    manager->targetState = targetStates[static_cast<std::size_t>(k)].get();
 }

@@ -1,8 +1,6 @@
 #pragma once
-// On the end screen: after waitTime seconds it asks its screen manager for the unlock screen
-// of this finish (targetStates[k] for the k-th finished session, counting from 0), or, once
-// every unlock has been shown in earlier sessions, reloads the game to its start screen. It
-// asks again every frame while it stays shown.
+// The last screen of a finished session. After a short wait it moves on to the screen its
+// list names for this finish, or, with none, reloads the game into the next session.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,12 +9,12 @@
 
 class UIEndScreen : public engine::Component {
   CP_COMPONENT(UIEndScreen)
-
  public:
   float waitTime = 2;
   float time = 0;
+  // Indexed by the number of finished sessions, the current one included.
   std::vector<engine::Ref<engine::Node>> targetStates;
 
-  void onEnable() override { time = 0; }
+  void onEnable() override;
   void update() override;
 };

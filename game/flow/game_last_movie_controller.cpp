@@ -3,20 +3,22 @@
 #include "engine/core/World.h"
 #include "engine/video/VideoPlayer.h"
 
-engine::VideoPlayer* game_last_movie_controller::player() const {
-  engine::Node* n = videoObject.get();
+namespace {
+engine::VideoPlayer* playerOf(const engine::Ref<engine::Node>& node) {
+  engine::Node* n = node.get();
   return n ? n->getComponent<engine::VideoPlayer>() : nullptr;
 }
+}  // namespace
 
 void game_last_movie_controller::onEnable() {
-  if (engine::VideoPlayer* p = player()) p->prepare();
+  if (engine::VideoPlayer* film = playerOf(videoObject)) film->prepare();
 }
 
 void game_last_movie_controller::update() {
   delay -= world().time().deltaTime;
-  engine::VideoPlayer* p = player();
-  if (delay > 0 || !p || !p->isPrepared()) return;
-  p->setFrame(startFrame);
-  p->play();
+  engine::VideoPlayer* film = playerOf(videoObject);
+  if (delay > 0 || !film || !film->isPrepared()) return;
+  film->setFrame(startFrame);
+  film->play();
   setEnabled(false);
 }

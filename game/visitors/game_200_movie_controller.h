@@ -3,9 +3,10 @@
 // dwarf and puts the staying monkey into automatic mode; once the film has played and
 // stopped it hands over to the otter close-up, whose own end starts automatic mode.
 //
-// While the scene gives no `otter_closeup`, the film's end runs that same automatic-mode
-// set-up itself (`finish_pre`), so the session goes on past 200 in automatic mode instead of
-// waiting for a close-up that never shows.
+// The film's end hands over to the otter close-up, whose own end starts automatic mode. A scene
+// that gives no `otter_closeup` gets that same automatic-mode set-up from the film's end itself
+// (`finish_pre`), so the session goes on past 200 instead of waiting for a close-up that never
+// shows.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"

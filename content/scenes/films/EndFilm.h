@@ -1,9 +1,10 @@
 #pragma once
-// The end film on the node "game_last_movie": its film and canvas, its controller, and on the
-// end film's scene group the two components that act at the score part's frame.
+// Who comes to see the score in the ending's score part: the buddha when it appeared three
+// times in the session, else a UFO, each shaking as it arrives (the buddha with its last
+// sound).
 namespace engine {
 class Node;
 class World;
 }  // namespace engine
 
-void placeEndFilm(engine::World& world, engine::Node& film, engine::Node& videoScene, engine::Node& scoreScene);
+void placeEndingVisitor(engine::World& world, engine::Node& scoreScene);

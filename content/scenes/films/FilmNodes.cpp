@@ -38,7 +38,7 @@ engine::ui::RectTransform& fillParent(engine::Node& node) {
 
 }  // namespace
 
-engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script, FilmShowing showing) {
+engine::VideoPlayer& attachFilmPlayer(engine::World& world, engine::Node& filmNode, const char* script) {
   auto* player = filmNode.getComponent<engine::VideoPlayer>();
   if (!player) player = &filmNode.addComponent<engine::VideoPlayer>();
   player->film = FilmLibrary::of(world).load(script);
@@ -46,11 +46,14 @@ engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const cha
   if (!track) track = &filmNode.addComponent<engine::AudioSource>();
   track->outputAudioMixerGroup = SoundTemplate::mixer(world).findGroup(SoundGroups::kFilm);
   player->audioOutput = track;
-  if (showing.playWhenShown) {
-    filmNode.addComponent<PlayVideoOnEnable>();
-    filmNode.addComponent<ResetVideoOnDisable>();
-    filmNode.addComponent<VideoPlayingWhileEnabled>();  // the end film's node carries its own
-  }
+  return *player;
+}
+
+engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script) {
+  engine::VideoPlayer* player = &attachFilmPlayer(world, filmNode, script);
+  filmNode.addComponent<PlayVideoOnEnable>();
+  filmNode.addComponent<ResetVideoOnDisable>();
+  filmNode.addComponent<VideoPlayingWhileEnabled>();
 
   engine::Node& canvas = world.createNode(filmNode.name() + "_canvas", &filmNode, filmNode.scene());
   fillParent(canvas);

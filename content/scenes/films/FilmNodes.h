@@ -8,12 +8,16 @@ class Node;
 class World;
 }  // namespace engine
 
-struct FilmShowing {
-  // The milestone and melt films start when their node is shown and start over at the next
-  // showing; the end film is started by its own controller.
-  bool playWhenShown = true;
-};
 
-// Puts the film of content/films/`script` on `filmNode`; returns the canvas that shows it.
-engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script,
-                         FilmShowing showing = FilmShowing{});
+namespace engine {
+class VideoPlayer;
+}
+
+// The video player of `filmNode` (added when missing) with the film of content/films/`script`
+// and its sound track on the mixer's Film group.
+engine::VideoPlayer& attachFilmPlayer(engine::World& world, engine::Node& filmNode, const char* script);
+
+// That, and the canvas that shows the film, which it returns.
+// The milestone and melt films start when their node is shown and start over at the next
+// showing. (The end film is started by its controller and shown by the flow's own canvas.)
+engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script);

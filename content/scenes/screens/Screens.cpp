@@ -52,6 +52,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   set.ingame = &screen(manager, "Ingame");
   set.pause = &screen(manager, "Pause");
   set.confirmRestart = &screen(manager, "ConfirmRestart");
+  buildEndScreens(manager, set);
   reset.loadingState = set.loading;
   reset.restartingState = set.restarting;
   tracker.lastIngameScreen = set.ingame;

@@ -16,6 +16,7 @@ namespace {
 constexpr float kGiveUpHolding = 1.0f;
 constexpr float kFastTap = 0.1f;   // eight to ten taps a second, enough for the elephant
 constexpr float kSlowTap = 0.6f;
+constexpr float kSlapTap = 0.16f;  // about six slaps a second
 
 // The ha and bear pause: the girl claps for the bear at a press.
 constexpr dog::LookState kBearStart[] = {
@@ -76,6 +77,12 @@ void AutoPlayer::tap(float interval) {
 void AutoPlayer::endOfFrame() {
   const float dt = world_.time().unscaledDeltaTime;
   sinceEdge_ += dt;
+  switch (otter_.decide(world_, dt)) {
+    case OtterAutoPlay::Move::Tap: tap(kSlapTap); return;
+    case OtterAutoPlay::Move::Hold: press(true); return;
+    case OtterAutoPlay::Move::Release: press(false); return;
+    case OtterAutoPlay::Move::None: break;
+  }
   engine::AnimationController* controller = dog();
   if (!controller) {
     tap(kSlowTap);  // loading or a screen without the dog yet

@@ -5,6 +5,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/ObjectRegistry.h"
 #include "game/play/autoplay/ButtonEpisodes.h"
+#include "game/play/autoplay/OtterAutoPlay.h"
 
 namespace engine {
 class World;
@@ -50,4 +51,5 @@ class AutoPlayer final : public engine::FrameSystem {
   float sinceEdge_ = 0;   // unscaled seconds since the last press or release
   bool held_ = false;
   ButtonEpisodes episodes_;
+  OtterAutoPlay otter_;  // the otter and the end of the session come first
 };

@@ -4,14 +4,12 @@
 
 #include "content/scenes/MainSceneWorld.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/SoundEvent.h"
 #include "game/audio/Sounds.h"
 #include "game/flow/GameSceneSwitcher.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/ResumeScene.h"
-#include "game/flow/game_last_movie_controller.h"
 
 namespace {
 
@@ -73,49 +71,6 @@ TEST(EndFilm, PlaysIntoTheScorePartWhereTheUfoOrTheBuddhaAppears) {
     w.frames(40);
     EXPECT_EQ(Sounds::Get(SoundEvent::hotoke_last).isPlaying(), !c.ufo);
   }
-}
-
-// A session stored in its score part never shows the film's picture: the canvas is hidden
-// before the film is even prepared, and the film starts at the score part's frame.
-TEST(EndFilm, AResumedScorePartStartsTheFilmAtItsScoreFrame) {
-  EndingWorld w(GameScene::EndScore, 0);
-  w.frames(2);
-  EXPECT_EQ(w.named("game_last_movie")->getComponent<game_last_movie_controller>()->startFrame,
-            ResumeScene::kScorePartFrame);
-  EXPECT_FALSE(w.canvas().activeSelf());
-  EXPECT_STREQ(w.shownGroup(), "VideoScene") << "the switch waits for the film's real frame";
-  w.frames(70);
-  ASSERT_TRUE(w.film().isPlaying());
-  EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
-  EXPECT_STREQ(w.shownGroup(), "ScoreScene");
-  EXPECT_FALSE(w.named("game_last_movie")->getComponent<game_last_movie_controller>()->enabled()) << "it runs once";
-
-  // The score part lasts as long as the film's music, and a little after it the unlock part.
-  const double music = static_cast<double>(w.film().frameCount() - w.film().frame()) / 30;
-  w.frames(static_cast<int>(music * 60) - 10);
-  EXPECT_STREQ(w.shownGroup(), "ScoreScene");
-  w.frames(10 + 60 * 4);
-  EXPECT_STREQ(w.shownGroup(), "UnlockScene");
-}
-
-// Held through the film's long middle, the button fills the ring and, once it is full, the
-// film jumps to its score part.
-TEST(EndFilm, HoldingTheButtonSkipsToTheScorePart) {
-  EndingWorld w(GameScene::EndVideo, 0);
-  w.frames(70);
-  ASSERT_TRUE(w.film().isPlaying());
-  w.film().setFrame(300);
-  auto& ring = *w.named("HoldToSkip")->getComponent<engine::ui::Image>();
-  w.world.input().setKey(engine::KeyCode::Space, true);
-  w.frames(60);
-  EXPECT_NEAR(ring.fillAmount(), 0.5f, 0.05f);
-  EXPECT_STREQ(w.shownGroup(), "VideoScene");
-  w.frames(65);
-  w.world.input().setKey(engine::KeyCode::Space, false);
-  EXPECT_GE(w.film().frame(), ResumeScene::kScorePartFrame);
-  w.frames(2);
-  EXPECT_STREQ(w.shownGroup(), "ScoreScene");
-  EXPECT_FALSE(ring.node().activeInHierarchy()) << "gone with the film's canvas";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace scene_test {
 
 // Main_Scene as the game loads it (the dog's real graph), over what the start-up scene gives
 // it: the records, the shared flags, the input manager and, when asked, a renewed sound
-// registry. The session is resumed at `sessionCount` with `roster`, in the part `gameScene`.
+// registry. The session is resumed at `sessionCount` with `roster`, at the part `gameScene`.
 struct MainSceneWorld {
   explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {},
                           bool renewSounds = false, GameScene gameScene = GameScene::Game) {
@@ -39,8 +39,8 @@ struct MainSceneWorld {
     world.createNode("InputManager", nullptr, &startup).addComponent<InputManager>();
     if (renewSounds) buildSoundsNode(world, startup).ResetAll();
     GameSession::currentScore(sessionCount);
-    GameSession::gameScene(gameScene);
     for (CharacterType c : roster) GameSession::AddCharacter(c);
+    GameSession::gameScene(gameScene);
     world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
                                  [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
     scene = world.scenes().loadScene(MainScene::kName);

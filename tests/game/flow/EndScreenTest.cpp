@@ -1,54 +1,72 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "FlowWorld.h"
+#include "StartupWorld.h"
+#include "game/flow/SetGameSceneOnEnable.h"
 #include "game/flow/UIEndScreen.h"
-#include "game/flow/UISceneLoadAndResetManager.h"
+#include "game/records/GameSession.h"
+#include "game/records/GameSessionData.h"
+#include "game/records/Progress.h"
+#include "game/records/ProgressData.h"
+
+using flow_test::StartupWorld;
 
 namespace {
 
-using flow_test::FlowWorld;
+std::string name(const engine::Node* n) { return n ? n->name() : "none"; }
 
-// After its wait the end screen asks for the unlock screen of the finish count (the finished
-// sessions, the current one counted once it has left play), or reloads once the list is
-// used up; before the wait it asks nothing.
-TEST(EndScreen, AfterItsWaitItPicksTheScreenOfTheFinishCountOrReloads) {
+// The start-up layer with a new session up, and an end screen that marks the session
+// finished and moves on through the start-up world's unlock screens.
+struct EndWorld : StartupWorld {
+  explicit EndWorld(std::int32_t finishesBefore) {
+    ProgressData progress;
+    progress.numOfFinish = finishesBefore;
+    keep("Progress", progress);
+    GameSessionData session;
+    session.currentScore = 900;
+    session.gameScene = GameScene::EndUnlock;
+    keep("GameSession", session);
+    open();
+    untilFirstScreen();
+    end = &addScreen("End");
+    end->addComponent<SetGameSceneOnEnable>().scene = GameScene::Finished;
+    screen = &end->addComponent<UIEndScreen>();
+    for (engine::Node* unlock : unlocks) screen->targetStates.push_back(unlock);
+    manager->targetState = end;
+    frames(1);
+  }
+  engine::Node* end = nullptr;
+  UIEndScreen* screen = nullptr;
+};
+
+}  // namespace
+
+// After its wait the end screen shows the screen of this finish (the running session
+// counted), or reloads when its list has none; showing it marks the session finished.
+TEST(EndScreenTest, AfterItsWaitItMovesOnByTheFinishCount) {
   struct Case {
-    std::int32_t finishedBefore;
-    GameScene scene;
-    int expectedEntry;  // -1: the game reloads
+    std::int32_t finishesBefore;
+    const char* next;
   };
-  const Case cases[] = {{0, GameScene::Game, 0},
-                        {0, GameScene::Finished, 1},
-                        {1, GameScene::Finished, 2},
-                        {2, GameScene::Finished, -1},
-                        {5, GameScene::EndUnlock, -1}};
+  const Case cases[] = {{0, "Unlock1"}, {1, "Unlock2"}, {2, "Restarting"}, {5, "Restarting"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.finishedBefore << " finished before");
-    FlowWorld w;
-    Progress::numOfFinish(c.finishedBefore);
-    GameSession::gameScene(c.scene);
-    w.addManager();
-    auto& reset = w.managerNode->addComponent<UISceneLoadAndResetManager>();
-    engine::Node& restarting = w.addScreen("Restarting");
-    reset.restartingState = &restarting;
-    engine::Node& end = w.addScreen("End");
-    auto& screen = end.addComponent<UIEndScreen>();
-    std::vector<engine::Node*> unlocks;
-    for (int i = 0; i < 3; ++i) {
-      unlocks.push_back(&w.addScreen("Unlock" + std::to_string(i)));
-      screen.targetStates.push_back(unlocks.back());
-    }
-    w.open();
-    w.frames(1);
-    w.show(end, 100);  // 1.7 s: still waiting
-    EXPECT_EQ(w.current(), &end);
-    w.frames(25);
-    engine::Node* expected = c.expectedEntry < 0 ? &restarting : unlocks[static_cast<std::size_t>(c.expectedEntry)];
-    EXPECT_EQ(w.current(), expected);
+    SCOPED_TRACE(c.finishesBefore);
+    EndWorld w(c.finishesBefore);
+    ASSERT_EQ(name(w.current()), "End");
+    EXPECT_EQ(GameSession::gameScene(), GameScene::Finished);
+    w.frames(110);  // 1.83 s of the 2 s wait
+    EXPECT_EQ(name(w.current()), "End");
+    w.frames(15);
+    EXPECT_EQ(name(w.current()), c.next);
   }
 }
 
-}  // namespace
+// The session is over and the game paused: the wait runs in real time all the same.
+TEST(EndScreenTest, TheWaitRunsWhileTheGameIsPaused) {
+  EndWorld w(5);
+  w.world.time().timeScale = 0;
+  w.frames(125);
+  EXPECT_EQ(name(w.current()), "Restarting");
+}

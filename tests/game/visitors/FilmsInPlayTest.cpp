@@ -8,7 +8,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/play/DogStates.h"
 #include "game/play/MeltCount.h"
-#include "game/play/ScheduleStates.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 
@@ -49,9 +48,9 @@ struct PlayWorld : scene_test::MainSceneWorld {
 };
 
 // The schedule shows each milestone film at its count; the film plays for its own length
-// (two game frames a film frame, one to prepare, one to start), takes the button meanwhile,
-// and the play goes on after it: at 100 the dog rests with the button back, at 200 automatic
-// mode (with no otter close-up in the scene yet). The film mix lasts as long as the film.
+// (two game frames a film frame, one to prepare, one to start) with the film mix, takes the
+// button meanwhile, and the play goes on after it: at 100 the dog rests with the button and
+// the room's mix back, at 200 the otter close-up follows, keeping the film mix.
 TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
   for (const char* film : {"game_100_movie", "game_200_movie"}) {
     SCOPED_TRACE(film);
@@ -68,15 +67,16 @@ TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
     EXPECT_GE(shown, length);
     EXPECT_LE(shown, length + 4);
     EXPECT_EQ(GameSession::currentScore(), count);
-    EXPECT_FALSE(w.flags->isVideoPlaying) << "the room's mix is back";
     if (count == 100) {
+      EXPECT_FALSE(w.flags->isVideoPlaying) << "the room's mix is back";
       EXPECT_TRUE(w.motionEnabled());
       EXPECT_TRUE(w.melt().enabled());
       EXPECT_TRUE(dog::isIn(dog::kPlainStay, w.dogState())) << w.dogState();
       w.situp();
       EXPECT_EQ(GameSession::currentScore(), 101);
     } else {
-      EXPECT_EQ(w.dogState(), dog::kStayAuto);
+      EXPECT_TRUE(w.named("otter_closeup")->activeSelf()) << "the film hands over to the otter close-up";
+      EXPECT_TRUE(w.flags->isVideoPlaying) << "which keeps the film mix";
     }
     for (int i = 0; i < 120; ++i) w.frame();
     EXPECT_FALSE(node.activeSelf()) << "shown again";
