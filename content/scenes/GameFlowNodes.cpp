@@ -125,8 +125,9 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   toScorePartAtItsFrame(world, play, score);
   toScorePartAtItsFrame(world, video, score);
 
-  buildScorePart(world, screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder));
-  placeEndingVisitor(world, score);
+  engine::Node& scoreCanvas = screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder);
+  buildScorePart(world, scoreCanvas);
+  placeEndingVisitor(world, scoreCanvas);
   score.addComponent<SwitchSceneAfterMusicStopped>();
   score.addComponent<TargetScene>().targetScene = &unlock;
   unlock.addComponent<TriggerEndScreen>();

@@ -7,4 +7,5 @@ class Node;
 class World;
 }  // namespace engine
 
-void placeEndingVisitor(engine::World& world, engine::Node& scoreScene);
+// On the score part's canvas, over its card.
+void placeEndingVisitor(engine::World& world, engine::Node& scoreCanvas);
