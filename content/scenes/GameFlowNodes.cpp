@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "content/scenes/EndFilmStandIn.h"
 #include "content/scenes/EndScorePart.h"
+#include "content/scenes/films/EndFilm.h"
+#include "content/scenes/films/FilmNodes.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -15,7 +16,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/BlockMenuWhileActive.h"
 #include "game/flow/DisableVideoCanvasAtFrame.h"
-#include "game/flow/EndFilmPicture.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameSceneSwitcher.h"
 #include "game/flow/GameScenes.h"
@@ -27,6 +27,7 @@
 #include "game/flow/TriggerEndScreen.h"
 #include "game/flow/VideoPlayingWhileEnabled.h"
 #include "game/flow/game_last_movie_controller.h"
+#include "game/ui/video/UIRawImageVideoTexture.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ engine::Node& cover(engine::World& world, engine::Node& parent) {
 // above the cover until the score part, which begins at frame 1013.
 engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   engine::Node& film = world.createNode("game_last_movie", &parent);
-  auto& player = film.addComponent<engine::VideoPlayer>();
-  player.film = endFilmStandIn();
+  attachFilmPlayer(world, film, "game_last_movie.film.json");
   film.addComponent<VideoPlayingWhileEnabled>();
   // From the film to the reload the menu stays away, so no restart can drop the finish.
   film.addComponent<BlockMenuWhileActive>();
@@ -81,7 +81,7 @@ engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   engine::Node& canvas = screenCanvas(world, film, "game_last_movie_canvas", flow_nodes::kFilmOrder);
   auto& picture = canvas.addComponent<engine::ui::RawImage>();
   picture.raycastTarget = false;
-  canvas.addComponent<EndFilmPicture>().player = &player;
+  film.addComponent<UIRawImageVideoTexture>().imageObj = &canvas;
 
   auto& controller = film.addComponent<game_last_movie_controller>();
   controller.videoObject = &film;
@@ -125,7 +125,9 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   toScorePartAtItsFrame(world, play, score);
   toScorePartAtItsFrame(world, video, score);
 
-  buildScorePart(world, screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder));
+  engine::Node& scoreCanvas = screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder);
+  buildScorePart(world, scoreCanvas);
+  placeEndingVisitor(world, scoreCanvas);
   score.addComponent<SwitchSceneAfterMusicStopped>();
   score.addComponent<TargetScene>().targetScene = &unlock;
   unlock.addComponent<TriggerEndScreen>();

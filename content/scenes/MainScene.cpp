@@ -6,6 +6,7 @@
 
 #include "content/scenes/GameFlowNodes.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/films/GameFilms.h"
 #include "content/scenes/visitors/DogVision.h"
 #include "content/scenes/visitors/GirlBearAndSheep.h"
 #include "content/scenes/visitors/Monkeys.h"
@@ -219,6 +220,7 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   monkeyEnter.meltCount = &meltNode;
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
+  placeGameFilms(world, {&film100, &film200, &meltFilm, &dog, &meltNode, &sheepBNode, &monkeyNose, girlAnim});
   buildOtterCloseup(world, nullptr, dog, film200Watcher, sheepBNode.getComponent<AnimationController>());
 
   schedule.otter = &otterAnim;

@@ -32,7 +32,7 @@ class EndScenarioTest : public GameRunTest {
     return found;
   }
   bool filmPlayed(const std::string& trace) const {
-    for (const nlohmann::json& e : events(trace, "video"))
+    for (const nlohmann::json& e : events(trace, "film"))
       if (e.at("node") == "game_last_movie" && e.at("op") == "play") return true;
     return false;
   }
