@@ -1,9 +1,9 @@
 #include "game/records/RecordJsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ShortestFloat.h"
 #include "engine/core/Trace.h"
 
 void RecordJsonWriter::member(std::string_view name) {
@@ -29,8 +29,7 @@ void RecordJsonWriter::operator()(std::string_view name, float value) {
   // sign means nothing in a record.
   if (value == 0) value = 0;
   char text[32];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  out_.append(text, result.ptr);
+  out_.append(text, engine::writeShortestFloat(text, text + sizeof text, value));
 }
 
 void RecordJsonWriter::operator()(std::string_view name, bool value) {

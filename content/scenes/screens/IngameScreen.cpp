@@ -21,8 +21,10 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   screen.addComponent<UIUnpauseGameOnEnable>();
   screen.addComponent<UIIngameScreenTag>();
   screen.addComponent<ShowHighScoreTextWhileActive>();
-  // No unlock screens yet: the end of a session reloads the game.
-  screen.addComponent<UIChangeStateIfGameFinished>();
+  // A finished session shows the unlock screen of its finish; a finish that unlocks nobody
+  // reloads the game.
+  auto& finished = screen.addComponent<UIChangeStateIfGameFinished>();
+  for (engine::Node* unlock : set.unlocks) finished.targetStates.push_back(unlock);
 
   engine::Node& count = element(screen, "Count", {0.5f, 1}, {0.5f, 1}, {0, -kMargin}, {640, 170}, {0.5f, 1});
   label(count, 150, Palette::kText);

@@ -9,8 +9,9 @@
 namespace seal_scene {
 
 namespace {
-// Peeking in at the upper right, just before the first point of its path.
-constexpr engine::Vec3 kSlideStart{10.1f, 3.62f, 0};
+// Peeking in at the right edge below the pause button; its slide hops up to the first point
+// of its path and goes on from there.
+constexpr engine::Vec3 kSlideStart{10.0f, 2.3f, 0};
 // Right of its place, so it swims in: 3.3 units, some 7.5 s of holding.
 constexpr engine::Vec3 kSealStart{5.5f, 0.066f, 0};
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/play/DogStates.h"
 #include "game/play/ScheduleStates.h"
@@ -26,21 +27,34 @@ bool isGoingToVision(std::string_view dogState) {
 }
 }  // namespace
 
-engine::Node* ButtonEpisodes::node(engine::Ref<engine::Node>& cached, const char* name) {
-  if (!cached) cached = world_.find(name);
-  return cached.get();
+void ButtonEpisodes::findEpisodes(engine::Node& dog) {
+  dog_ = &dog;
+  slide_ = monkeyArrival_ = vision_ = nullptr;
+  visionsSeen_ = 0;
+  inVision_ = false;
+  if (const engine::Scene* scene = dog.scene())
+    scene->forEachNode([this](engine::Node* n) {
+      if (n->name() == "game_ashika_add1") slide_ = n;
+      if (n->name() == "game_monkey_add") monkeyArrival_ = n;
+      if (n->name() == "dogVision_all") vision_ = n;
+      return true;
+    });
 }
 
-std::optional<bool> ButtonEpisodes::button(std::string_view dogState, bool held, float sinceEdge) {
-  if (engine::Node* slide = node(slide_, "game_ashika_add1"); slide && slide->activeInHierarchy()) return true;
-  if (engine::Node* arrival = node(monkeyArrival_, "game_monkey_add"); arrival && arrival->activeInHierarchy())
-    return stretchNose(held, sinceEdge);
-  engine::Node* vision = node(vision_, "dogVision_all");
-  const bool inVision = vision && vision->activeInHierarchy();
+bool ButtonEpisodes::shown(const engine::Ref<engine::Node>& node) {
+  const engine::Node* n = node.get();
+  return n && n->activeInHierarchy();
+}
+
+std::optional<bool> ButtonEpisodes::button(engine::AnimationController& dog, bool held, float sinceEdge) {
+  if (dog_.get() != &dog.node()) findEpisodes(dog.node());
+  if (shown(slide_)) return true;
+  if (shown(monkeyArrival_)) return stretchNose(held, sinceEdge);
+  const bool inVision = shown(vision_);
   if (inVision && !inVision_) ++visionsSeen_;
   inVision_ = inVision;
-  if (inVision) return seeThroughTheDogsEyes(*vision, held, sinceEdge);
-  if (wantsVision(dogState)) return true;
+  if (inVision) return seeThroughTheDogsEyes(*vision_.get(), held, sinceEdge);
+  if (wantsVision(dog.currentStateName())) return true;
   return std::nullopt;
 }
 

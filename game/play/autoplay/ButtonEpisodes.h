@@ -6,10 +6,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 
-namespace engine {
-class World;
-}
-
 // What a player who knows the game does with the button while a visitor has it, or where a
 // long hold is rewarded: holds the sliding seal through its whole slide (the "seal_slide"
 // achievement), stretches the arriving monkey's nose fully out and back in, one stretch after
@@ -18,20 +14,21 @@ class World;
 // through node names and animation states.
 class ButtonEpisodes {
  public:
-  explicit ButtonEpisodes(engine::World& world) : world_(world) {}
-
-  // The button this frame (true held), or nothing when no episode asks for it. `dogState` is
-  // the dog's current state, `held` the button as the player holds it, `sinceEdge` the
-  // unscaled seconds since the last press or release.
-  std::optional<bool> button(std::string_view dogState, bool held, float sinceEdge);
+  // The button this frame (true held), or nothing when no episode asks for it. `dog` is the
+  // dog's controller, `held` the button as the player holds it, `sinceEdge` the unscaled
+  // seconds since the last press or release.
+  std::optional<bool> button(engine::AnimationController& dog, bool held, float sinceEdge);
 
  private:
-  engine::Node* node(engine::Ref<engine::Node>& cached, const char* name);
+  // The episodes' nodes are hidden until their episode, and a search by name sees only shown
+  // nodes: they are looked up once in the dog's scene, hidden or not, whenever the dog is new.
+  void findEpisodes(engine::Node& dog);
+  static bool shown(const engine::Ref<engine::Node>& node);
   std::optional<bool> stretchNose(bool held, float sinceEdge) const;
   std::optional<bool> seeThroughTheDogsEyes(engine::Node& vision, bool held, float sinceEdge) const;
   bool wantsVision(std::string_view dogState);
 
-  engine::World& world_;
+  engine::Ref<engine::Node> dog_;
   engine::Ref<engine::Node> slide_;
   engine::Ref<engine::Node> monkeyArrival_;
   engine::Ref<engine::Node> vision_;

@@ -6,6 +6,8 @@
 
 #include "ArtTestKit.h"
 #include "VisitorArtKit.h"
+#include "content/scenes/visitors/VisitorArt.h"
+#include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/render/WritePng.h"
 
 namespace {
@@ -110,10 +112,43 @@ TEST(StageArt, ContactSheet) {
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 0.5f},
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 1},
       {{"game_dog_ke0-1", "game_dog_ke0-1", "game_dog_ke0-1"}, 0.4f},
+      {{"game_girl_hukkin_02-1", "game_girl_hukkin_02-1_ke1", "game_girl_hukkin_02-1_ke2"}, 0.4f},
+      {{"game_girl_hukkin_03", "game_girl_hukkin_03_ke1", "game_girl_hukkin_03_ke2"}, 0.4f},
+      {{"game_bear_igaguri_01", "game_bear_igaguri_01_ke1", "game_bear_igaguri_01_ke2"}, 0.3f},
+      {{"game_bear_igaguri_03", "game_bear_igaguri_03_ke1", "game_bear_igaguri_03_ke2"}, 0.5f},
+  };
+  // The visitors at their key moments, each at its place beside the resting dog.
+  // Sheep B is drawn where its walk takes it, not where it starts off stage.
+  VisitorArt sheepB = visitor_places::kSheepB;
+  sheepB.place = {-5.3f, -1.39f, 0};
+  VisitorArt flower = visitor_places::kFlower;
+  flower.graph = visitor_places::kFlowerGraphs[0];
+  struct VisitorMoment {
+    VisitorArt art;
+    const char* state;
+    float t;
+  } const visitorMoments[] = {
+      {visitor_places::kGirl, "game_girl_02", 0.5f},
+      {visitor_places::kGirl, "game_girl_add2_bear", 0.1f},
+      {visitor_places::kGirl, "game_girl_add2_hotoke_do", 0.3f},
+      {visitor_places::kBear, "game_bear_03", 0.25f},
+      {visitor_places::kBear, "game_bear_02", 0.85f},
+      {visitor_places::kSheepA, "game_hitsuji_addA_02", 0.0f},
+      {sheepB, "game_hitsuji_addB_01", 0.5f},
+      {sheepB, "game_hitsuji_stay", 0.3f},
+      {sheepB, "game_hitsuji_2-2", 0.5f},
+      {visitor_places::kNewDogs, "game_newdogs_02-2", 0.5f},
+      {visitor_places::kPuppy, "hukkin_honban_2-2", 0.5f},
+      {flower, "game_flower_1_bloomed", 0.25f},
+      {visitor_places::kBuddha, "game_hotoke_2", 0.3f},
+      {visitor_places::kBuddha, "game_hotoke_4", 0.8f},
+      {visitor_places::kGoko, "goko_appear", 0.5f},
   };
   constexpr int kTileW = 480, kTileH = 270, kColumns = 6;
   constexpr int kCount = int(sizeof(moments) / sizeof(moments[0]));
-  constexpr int kRows = 3 * ((kCount + kColumns - 1) / kColumns);
+  constexpr int kVisitorCount = int(sizeof(visitorMoments) / sizeof(visitorMoments[0]));
+  constexpr int kDogRows = 3 * ((kCount + kColumns - 1) / kColumns);
+  constexpr int kRows = kDogRows + (kVisitorCount + kColumns - 1) / kColumns;
   engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * kRows);
   art_test::DogWorld w;
   engine::ui::screenOf(w.world).screenWidth = kTileW;
@@ -125,6 +160,20 @@ TEST(StageArt, ContactSheet) {
       const int x0 = (m % kColumns) * kTileW, y0 = (3 * (m / kColumns) + look) * kTileH;
       for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
     }
+  registerPlayHooks(engine::AnimationSystem::of(w.world).hooks());
+  registerSoundHooks(engine::AnimationSystem::of(w.world).hooks());
+  for (int m = 0; m < kVisitorCount; ++m) {
+    const VisitorMoment& v = visitorMoments[m];
+    engine::Node& visitor = w.world.createNode("visitor", nullptr, &w.scene);
+    auto& controller = animateVisitor(w.world, visitor, v.art);
+    controller.setEnabled(false);  // posed by hand, its transitions and hooks left alone
+    controller.play(v.state, 0, v.t);
+    controller.step(0);
+    const auto& frame = w.show("stay", 0.5f);
+    const int x0 = (m % kColumns) * kTileW, y0 = (kDogRows + m / kColumns) * kTileH;
+    for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
+    visitor.setActive(false);
+  }
   ASSERT_TRUE(engine::render::writePng(sheet, out));
 }
 

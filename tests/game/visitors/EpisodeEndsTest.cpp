@@ -185,15 +185,23 @@ TEST(EpisodeEnds, TheDogVisionGivesTheButtonBackAndTheDogLowersToTheMat) {
   EXPECT_TRUE(rested);
 }
 
-// The 200 film's end, with no otter close-up in the scene yet, starts automatic mode: the dog
-// sits up by itself with the button released, and every visitor of the roster follows.
-TEST(EpisodeEnds, TheTwoHundredFilmsEndLeadsIntoAutomaticMode) {
+// The 200 film's end hands over to the otter close-up, and its tenth slap starts automatic
+// mode: the dog sits up by itself with the button released, and every visitor of the roster
+// follows.
+TEST(EpisodeEnds, TheTwoHundredFilmsEndLeadsThroughTheOtterCloseupIntoAutomaticMode) {
   EpisodeWorld w(199, {CharacterType::Mouse, CharacterType::Bird, CharacterType::Elephant});
   const auto e = w.watch(*w.named("game_200_movie"), [&] { w.playFrame(); });
   ASSERT_TRUE(e.shown);
   EXPECT_TRUE(e.motionOffWhileShown);
   ASSERT_TRUE(e.ended);
   EXPECT_EQ(w.count(), 200);
+  const Node& closeup = *w.named("otter_closeup");
+  EXPECT_TRUE(closeup.activeSelf());
+  const auto slaps = w.watch(closeup, [&] {
+    w.hold(!w.world.input().key(engine::KeyCode::Space));
+    w.world.frame(kFrameTime);
+  });
+  ASSERT_TRUE(slaps.ended);
   EXPECT_TRUE(w.schedule().bool_automode);
   EXPECT_EQ(w.dogState(), dog::kStayAuto);
   EXPECT_FALSE(w.named("game_melt")->activeSelf());

@@ -20,8 +20,24 @@ constexpr float kFrameTime = 1.0f / 60;
 // The real Main_Scene, resumed at a session count and unpaused, played with the Space key one
 // frame at a time, with the questions the visitors' tests ask of it.
 struct VisitorWorld : scene_test::MainSceneWorld {
+  // A session resumed with its flowers standing and its buddha's appearances so far.
+  struct Session {
+    std::int64_t count = 0;
+    std::int32_t flowers = 0;
+    std::int32_t buddhaAppearances = 0;
+  };
+
   explicit VisitorWorld(std::int64_t sessionCount, std::vector<CharacterType> roster = {})
       : scene_test::MainSceneWorld(sessionCount, std::move(roster), /*renewSounds=*/true) {
+    flags->isPaused = false;
+    dog = named("game_igaguri");
+  }
+  explicit VisitorWorld(Session s)
+      : scene_test::MainSceneWorld(s.count, {}, /*renewSounds=*/true, GameScene::Game, [s] {
+          GameSession::NumFlowers(s.flowers);
+          GameSession::TotalFlowerCount(s.flowers);
+          GameSession::TotalBuddhaAppearances(s.buddhaAppearances);
+        }) {
     flags->isPaused = false;
     dog = named("game_igaguri");
   }
@@ -40,9 +56,15 @@ struct VisitorWorld : scene_test::MainSceneWorld {
   bool meltCountRuns() const { return node("game_melt").getComponent<MeltCount>()->enabled(); }
   static std::int64_t count() { return GameSession::currentScore(); }
   static engine::AudioSource& source(SoundEvent e) { return Sounds::Get(e); }
+  static bool sounding(SoundEvent e) { return source(e).isPlaying(); }
+  bool logged(std::string_view text) const {
+    for (const auto& line : log.lines)
+      if (line.text == text) return true;
+    return false;
+  }
 
   void frame(bool held) {
-    world.input().setKey(engine::KeyCode::Space, held);
+    hold(held);
     world.frame(kFrameTime);
   }
   void frames(float seconds, bool held) {
@@ -64,7 +86,60 @@ struct VisitorWorld : scene_test::MainSceneWorld {
            until([&] { return dog::isIn(dog::kStay, dogState()); }, false, 10);
   }
 
+  // The button left as it is: a press or a release lasts until the next `hold`.
+  void hold(bool held) { world.input().setKey(engine::KeyCode::Space, held); }
+  void frame() { world.frame(kFrameTime); }
+  void run(int frameCount) {
+    for (int i = 0; i < frameCount; ++i) frame();
+  }
+  void holdFor(float seconds, bool held) { frames(seconds, held); }
+  // One frame down, then one up.
+  void tap() {
+    frame(true);
+    frame(false);
+  }
+
+  // A player who rests a moment on the mat, holds through the rise and lets go at the top.
+  void playFrame() {
+    const std::string_view s = dogState();
+    resting_ = dog::isIn(dog::kStay, s) ? resting_ + kFrameTime : 0;
+    frame(resting_ > kRest || dog::isIn(dog::kRiseRule, s) || dog::isIn(dog::kHeavyRise, s));
+  }
+  // Runs `step` until `done` holds after it; false when `seconds` pass first.
+  template <class Step, class Done>
+  bool runUntil(Step step, Done done, float seconds = 60) {
+    for (float t = 0; t < seconds; t += kFrameTime) {
+      step();
+      if (done()) return true;
+    }
+    return false;
+  }
+  template <class Done>
+  bool playUntil(Done done, float seconds = 60) {
+    return runUntil([&] { playFrame(); }, done, seconds);
+  }
+  // Frames with the button as it is until `done` holds.
+  template <class Done>
+  bool waitUntil(Done done, float seconds = 60) {
+    return runUntil([&] { frame(); }, done, seconds);
+  }
+  // Whether `nodeName`'s controller passes through each of `states` in that order within
+  // `seconds` of `step`s.
+  template <class Step>
+  bool passesThrough(std::string_view nodeName, std::vector<std::string_view> states, Step step, float seconds = 30) {
+    std::size_t next = 0;
+    runUntil(step, [&] {
+      if (next < states.size() && state(nodeName) == states[next]) ++next;
+      return next == states.size();
+    }, seconds);
+    return next == states.size();
+  }
+
   engine::Node* dog = nullptr;
+
+ private:
+  static constexpr float kRest = 0.25f;
+  float resting_ = 0;
 };
 
 }  // namespace visitor_test

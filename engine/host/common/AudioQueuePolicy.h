@@ -10,8 +10,11 @@ struct AudioQueuePolicy {
   static constexpr int kTargetMilliseconds = 50;
 
   int sampleRate = 48000;
+  // A browser's frames come less evenly than a window's (and its output pulls in blocks of
+  // its own), so its host keeps more queued.
+  int targetMilliseconds = kTargetMilliseconds;
 
-  int targetFrames() const { return sampleRate * kTargetMilliseconds / 1000; }
+  int targetFrames() const { return sampleRate * targetMilliseconds / 1000; }
   // Frames to mix now with `queuedFrames` still waiting at the device.
   int topUpFrames(int queuedFrames) const {
     const int missing = targetFrames() - queuedFrames;

@@ -1,4 +1,4 @@
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 
 #include <algorithm>
 
