@@ -55,15 +55,7 @@ void game_200_movie_controller::finish_pre() {
   play(turtle_ani, "turtle_auto_stay");
   if (auto* nose = componentOf<monkey_new_controller>(game_monkey_newA1)) nose->monkey_autoModo();
 
-  // Which of these visitors take part in the session is the schedule's roster.
-  if (schedule && schedule->elephant)
-    if (engine::Node* n = elephant.get()) automatic_mode::enterElephant(*n);
-  if (schedule && schedule->bird)
-    if (engine::Node* n = bird.get()) automatic_mode::enterBird(*n);
-  if (schedule && schedule->mouse)
-    if (engine::Node* n = mouse.get()) automatic_mode::enterMouse(*n);
-  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
-    automatic_mode::enterDwarf(visitor->node());
+  automatic_mode::enterRoster(schedule, elephant.get(), bird.get(), mouse.get(), dwarf.get());
 
   setActive(meltCount, false);
   if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);

@@ -7,7 +7,6 @@
 #include "game/play/hukkin.h"
 #include "game/visitors/AutomaticModeEntry.h"
 #include "game/visitors/VisitorLinks.h"
-#include "game/visitors/dwarf_controller.h"
 
 using namespace visitor_links;
 
@@ -60,15 +59,7 @@ void game_otter_closeup_controller::finish() {
   play(turtle_ani, "turtle_auto_stay");
   play(hitsuji_ani, "game_hitsuji_stay_auto");
 
-  // Which of these visitors take part in the session is the schedule's roster.
-  if (schedule && schedule->elephant)
-    if (engine::Node* n = elephant.get()) automatic_mode::enterElephant(*n);
-  if (schedule && schedule->bird)
-    if (engine::Node* n = bird.get()) automatic_mode::enterBird(*n);
-  if (schedule && schedule->mouse)
-    if (engine::Node* n = mouse.get()) automatic_mode::enterMouse(*n);
-  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
-    automatic_mode::enterDwarf(visitor->node());
+  automatic_mode::enterRoster(schedule, elephant.get(), bird.get(), mouse.get(), dwarf.get());
 
   setActive(meltCount, false);
   if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);
