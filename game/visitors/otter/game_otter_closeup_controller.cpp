@@ -4,8 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
-#include "game/visitors/AutomaticModeEntry.h"
+#include "game/visitors/AutomaticModeStage.h"
 #include "game/visitors/VisitorLinks.h"
 
 using namespace visitor_links;
@@ -47,22 +46,7 @@ void game_otter_closeup_controller::finish() {
     Sounds::Get(SoundEvent::otter_puri_6).node().setActive(true);
     Sounds::PlayOneShot(SoundEvent::otter_puri_6);
   }
-  setActive(aura_dog, false);
-  setActive(hotoke_mini, false);
-  if (engine::AnimationController* dog = controllerOf(igaguri)) dog->play("stay_auto");
-  auto* schedule = componentOf<hukkin>(igaguri);
-  if (schedule) schedule->bool_automode = true;
-
-  play(girl_ani, "game_girl_02_auto");
-  if (engine::AnimationController* seal = controllerOf(ashika)) seal->play("game_ashika 1");
-  play(bear_ani, "game_bear_01_auto");
-  play(turtle_ani, "turtle_auto_stay");
-  play(hitsuji_ani, "game_hitsuji_stay_auto");
-
-  automatic_mode::enterRoster(schedule, elephant.get(), bird.get(), mouse.get(), dwarf.get());
-
-  setActive(meltCount, false);
-  if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);
+  automatic_mode::enterStage(*this, controllerOf(igaguri), [this] { play(hitsuji_ani, "game_hitsuji_stay_auto"); });
   if (engine::Node* parent = node().parent()) parent->setActive(false);
 }
 
