@@ -29,7 +29,8 @@ class StrictJsonReader {
   Json parse(std::string_view text) const {
     try {
       return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+      // Not only syntax: a number too large for a double (1e400) is an out_of_range error.
       fail("file", std::string("not valid JSON: ") + e.what());
     }
   }

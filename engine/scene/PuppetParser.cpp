@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/FiniteFloat.h"
 #include "engine/core/StrictJsonReader.h"
 #include "engine/scene/PathText.h"
 #include "engine/scene/PuppetError.h"
@@ -27,9 +29,9 @@ class Reader : public StrictJsonReader<PuppetError> {
 
   float number(const Json& v, const std::string& entry, std::string_view what) const {
     if (!v.is_number()) fail(entry, quote(what) + " must be a number");
-    const float value = v.get<float>();
-    if (!std::isfinite(value)) fail(entry, quote(what) + " is out of range");
-    return value;
+    const std::optional<float> value = finiteFloat(v.get<double>());
+    if (!value) fail(entry, quote(what) + " is out of range");
+    return *value;
   }
   float number(const Json& j, std::string_view key, const std::string& entry, float fallback) const {
     const Json* v = member(j, key);
