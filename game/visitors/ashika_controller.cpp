@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
-#include "game/play/InputManager.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/seal/SealButtonFollow.h"
 #include "game/visitors/seal/SealDogStates.h"
