@@ -1,12 +1,12 @@
 #include "game/visitors/game_200_movie_controller.h"
 
 #include "engine/core/World.h"
-#include "game/play/hukkin.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/visitors/AutomaticModeEntry.h"
 #include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/dwarf_controller.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/monkey_new_controller.h"
 
 using namespace visitor_links;

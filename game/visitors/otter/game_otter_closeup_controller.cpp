@@ -4,10 +4,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
 #include "game/visitors/AutomaticModeEntry.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/dwarf_controller.h"
+#include "game/visitors/hukkin.h"
 
 using namespace visitor_links;
 
