@@ -29,6 +29,7 @@
 #include "game/play/hukkin_02.h"
 #include "game/play/voice_halfSitup.h"
 #include "game/records/GameSession.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ struct DogOnly {
     world.provide<engine::KeyValueStore>(&store);
     setupGameSound(world);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+    registerVisitorHooks(engine::AnimationSystem::of(world).hooks());
     world.createNode("GameSession", nullptr, &scene).addComponent<GameSession>();
     world.createNode("InputManager", nullptr, &scene).addComponent<InputManager>();
     buildSoundsNode(world, scene).ResetAll();

@@ -9,6 +9,7 @@
 #include "game/play/autoplay/AutoPlayer.h"
 #include "game/play/PlayHooks.h"
 #include "game/services/PlatformServices.h"
+#include "game/visitors/VisitorHooks.h"
 
 void registerGameScenes(engine::World& world) {
   world.scenes().registerScene(StartupScene::kName, StartupScene::kBuildIndex, StartupScene::build);
@@ -20,6 +21,7 @@ void setupGame(engine::World& world) {
   setupGameSound(world);
   PlatformServices::installLocal(world);
   registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+  registerVisitorHooks(engine::AnimationSystem::of(world).hooks());
   registerGameScenes(world);
   registerHeadlessGameProbes(world);
   AutoPlayer::installIfAsked(world);

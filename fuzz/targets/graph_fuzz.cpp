@@ -5,6 +5,7 @@
 #include "engine/anim/StateHookRegistry.h"
 #include "game/audio/hooks/SoundHooks.h"
 #include "game/play/PlayHooks.h"
+#include "game/visitors/VisitorHooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::quietLog();
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const engine::StateHookRegistry hooks = [] {
     engine::StateHookRegistry registry;
     registerPlayHooks(registry);
+    registerVisitorHooks(registry);
     registerSoundHooks(registry);
     return registry;
   }();

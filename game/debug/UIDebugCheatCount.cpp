@@ -1,8 +1,8 @@
 #include "game/debug/UIDebugCheatCount.h"
 
 #include "engine/core/World.h"
-#include "game/play/hukkin.h"
 #include "game/records/UIButtonState.h"
+#include "game/visitors/hukkin.h"
 
 void UIDebugCheatCount::update() {
   if (!UIButtonState::clicked(node())) return;

@@ -9,7 +9,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/play/FindOnNode.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 
@@ -19,14 +18,25 @@ constexpr std::array<std::string_view, 6> kBuddhaStates{"game_hotoke_1", "game_h
                                                         "game_hotoke_4", "game_hotoke_5", "game_hotoke_6"};
 constexpr std::int64_t kFirstMeltCount = 10, kLastMeltCount = 199;
 
-// Sheep B's controller is a visitor's, which the sit-up play does not know by type: it is
-// switched off by its class name.
+// Sheep B's controller and the schedule (which conducts the visitors) sit above the sit-up
+// play, which does not know them by type: it reaches them by their class names.
 constexpr std::string_view kSheepBClass = "hitsuji_addB_controller";
+constexpr std::string_view kScheduleClass = "hukkin";
 
 void disableByClass(engine::Node* node, std::string_view className) {
   if (!node) return;
   for (const auto& component : node->components())
     if (component->className() == className) component->setEnabled(false);
+}
+
+// Calls `method` on the first component of the class on the node, as a by-type lookup would.
+void callFirstOfClass(engine::Node* node, std::string_view className, std::string_view method) {
+  if (!node) return;
+  for (const auto& component : node->components())
+    if (!component->isDestroyed() && component->className() == className) {
+      component->callMethod(method);
+      return;
+    }
 }
 
 }  // namespace
@@ -80,7 +90,7 @@ void MeltCount::enter(State n) {
       count = 0;
       if (engine::Node* poop = bird_poop_1.get()) poop->setActive(false);
       if (engine::Node* poop = bird_poop_2.get()) poop->setActive(false);
-      if (auto* schedule = componentOf<hukkin>(igaguri)) schedule->birdAppearNumSet();
+      callFirstOfClass(igaguri.get(), kScheduleClass, "birdAppearNumSet");
       return;
     case State::WaitingForVideo:
       if (engine::Node* film = game_melt_movie.get()) film->setActive(true);

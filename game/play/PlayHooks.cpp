@@ -9,18 +9,14 @@
 #include "game/play/girl_stay_counter_ke1.h"
 #include "game/play/girl_stay_counter_ke2.h"
 #include "game/play/hotoke_aura.h"
-#include "game/play/hukkin_auto_activeBear.h"
 #include "game/play/hukkin_honban_2_1_controller.h"
 #include "game/play/hukkin_stay_auto.h"
 #include "game/play/ke1_counter.h"
 #include "game/play/ke2_counter.h"
 #include "game/play/monkey_controller_trigger.h"
-#include "game/play/otter_04_count.h"
-#include "game/play/otter_06_count.h"
 #include "game/play/rewound_to_entry.h"
 #include "game/play/stay_counter.h"
 #include "game/play/visibleCount.h"
-#include "game/play/visibleCount_auto.h"
 #include "game/play/visibleCount_ke1.h"
 #include "game/play/visibleCount_ke2.h"
 
@@ -29,15 +25,11 @@ void registerPlayHooks(engine::StateHookRegistry& registry) {
   registry.add<visibleCount>("visibleCount");
   registry.add<visibleCount_ke1>("visibleCount_ke1");
   registry.add<visibleCount_ke2>("visibleCount_ke2");
-  registry.add<visibleCount_auto>("visibleCount_auto");
   registry.add<girl_stay_counter>("girl_stay_counter");
   registry.add<girl_stay_counter_ke1>("girl_stay_counter_ke1");
   registry.add<girl_stay_counter_ke2>("girl_stay_counter_ke2");
-  registry.add<otter_04_count>("otter_04_count");
-  registry.add<otter_06_count>("otter_06_count");
   // Signal hooks.
   registry.add<autoSitups_counter>("autoSitups_counter");
-  registry.add<hukkin_auto_activeBear>("hukkin_auto_activeBear");
   registry.add<hukkin_stay_auto>("hukkin_stay_auto");
   registry.add<auto_debug_turtle_on>("auto_debug_turtle_on");
   registry.add<rewound_to_entry>("rewound_to_entry");

@@ -8,7 +8,6 @@
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
 #include "game/play/PlayAchievements.h"
-#include "game/play/hukkin.h"
 #include "game/records/GameSession.h"
 
 
@@ -267,6 +266,5 @@ bool hukkin_02::elephantStands() const {
 }
 
 bool hukkin_02::finishedClapping() const {
-  const auto* schedule = node().getComponent<hukkin>();
-  return schedule && schedule->finishedClapping;
+  return finishedClapping_ && *finishedClapping_;
 }

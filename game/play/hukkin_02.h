@@ -53,6 +53,11 @@ class hukkin_02 : public engine::Component {
              CP_METHOD(hukkin_02, secondReleasingSounds_BeforeTouchingGround),
              CP_METHOD(hukkin_02, play_afterexhaling))
 
+  // The schedule's flag that the count ends a girl sit-up window (hukkin::finishedClapping).
+  // The schedule sits above these rules, so it hands the flag over when it wakes on this node;
+  // without one (null) the window never reads as ended.
+  void readFinishedClappingFrom(const bool* flag) { finishedClapping_ = flag; }
+
   void awake() override;
   void update() override;
   void lateUpdate() override;
@@ -87,4 +92,5 @@ class hukkin_02 : public engine::Component {
   bool elephantStands() const;
 
   DogSpriteOrder spriteOrder_;
+  const bool* finishedClapping_ = nullptr;
 };

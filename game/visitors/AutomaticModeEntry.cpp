@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/dwarf_controller.h"
 #include "game/visitors/mouse_controller.h"

@@ -6,7 +6,7 @@
 // controller that ends there (it names the stage's nodes the same way); `ownVisitors` switches
 // the visitors only that ending knows.
 #include "engine/anim/AnimationController.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/AutomaticModeEntry.h"
 #include "game/visitors/VisitorLinks.h"
 

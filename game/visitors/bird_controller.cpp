@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 #include "game/visitors/BirdStates.h"
@@ -15,6 +14,7 @@
 #include "game/visitors/VisitorStates.h"
 #include "game/visitors/bird_poop2_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/audio/Sounds.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/visitors/BirdStates.h"
 #include "game/visitors/StickingDropping.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/VisitorStates.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 
 namespace {
 using visitor_states::isIn;

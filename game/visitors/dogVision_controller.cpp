@@ -8,11 +8,11 @@
 #include "game/play/MeltCount.h"
 #include "game/play/PlayAchievements.h"
 #include "game/play/ScheduleStates.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/ashika_controller.h"
+#include "game/visitors/hukkin.h"
 
 using namespace visitor_links;
 

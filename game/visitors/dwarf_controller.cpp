@@ -7,10 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
 #include "game/visitors/DwarfStates.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/VisitorStates.h"
+#include "game/visitors/hukkin.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/dwarf_controller.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/monkey_new_controller.h"
 
 using namespace visitor_links;

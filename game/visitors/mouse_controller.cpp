@@ -7,12 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 #include "game/visitors/MouseStates.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/VisitorStates.h"
+#include "game/visitors/hukkin.h"
 
 namespace {
 

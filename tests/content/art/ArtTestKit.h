@@ -21,6 +21,7 @@
 #include "engine/ui/Screen.h"
 #include "game/audio/hooks/SoundHooks.h"
 #include "game/play/PlayHooks.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace art_test {
 
@@ -31,6 +32,7 @@ inline std::shared_ptr<const engine::AnimationGraph> dogGraph() {
   static const std::shared_ptr<const engine::AnimationGraph> graph = [] {
     engine::StateHookRegistry hooks;
     registerPlayHooks(hooks);
+    registerVisitorHooks(hooks);
     registerSoundHooks(hooks);
     return engine::AnimationGraph::fromFile(contentPath("anim/game_igaguri.json"), hooks);
   }();

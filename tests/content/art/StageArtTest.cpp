@@ -161,6 +161,7 @@ TEST(StageArt, ContactSheet) {
       for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
     }
   registerPlayHooks(engine::AnimationSystem::of(w.world).hooks());
+  registerVisitorHooks(engine::AnimationSystem::of(w.world).hooks());
   registerSoundHooks(engine::AnimationSystem::of(w.world).hooks());
   for (int m = 0; m < kVisitorCount; ++m) {
     const VisitorMoment& v = visitorMoments[m];

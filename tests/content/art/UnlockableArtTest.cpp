@@ -13,6 +13,7 @@ namespace {
 std::shared_ptr<const engine::AnimationGraph> graphOf(const char* file) {
   engine::StateHookRegistry hooks;
   registerPlayHooks(hooks);
+  registerVisitorHooks(hooks);
   registerSoundHooks(hooks);
   return engine::AnimationGraph::fromFile(art_test::contentPath(file), hooks);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "game/audio/hooks/SoundHooks.h"
 #include "game/play/PlayHooks.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace visitor_art {
 
@@ -25,6 +26,7 @@ namespace visitor_art {
 inline std::shared_ptr<const engine::AnimationGraph> graph(const char* file) {
   engine::StateHookRegistry hooks;
   registerPlayHooks(hooks);
+  registerVisitorHooks(hooks);
   registerSoundHooks(hooks);
   return engine::AnimationGraph::fromFile(art_test::contentPath(file), hooks);
 }

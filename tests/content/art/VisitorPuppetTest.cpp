@@ -82,6 +82,7 @@ const std::vector<Visitor>& visitors() {
 std::shared_ptr<const engine::AnimationGraph> graphOf(const Visitor& v) {
   engine::StateHookRegistry hooks;
   registerPlayHooks(hooks);
+  registerVisitorHooks(hooks);
   registerSoundHooks(hooks);
   return engine::AnimationGraph::fromFile(art_test::contentPath(v.art.graph), hooks);
 }

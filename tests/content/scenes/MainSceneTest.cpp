@@ -9,15 +9,15 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryKeyValueStore.h"
-#include "game/play/GameplayManager.h"
 #include "game/play/InputManager.h"
 #include "game/play/MeltCount.h"
 #include "game/play/PlayFixture.h"
 #include "game/play/PlayHooks.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/GameplayManager.h"
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/records/Progress.h"
+#include "game/visitors/hukkin.h"
 
 namespace {
 

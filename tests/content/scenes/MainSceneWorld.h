@@ -18,6 +18,7 @@
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/records/Progress.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace scene_test {
 
@@ -31,6 +32,7 @@ struct MainSceneWorld {
                           std::function<void()> beforeLoad = {}) {
     world.provide<engine::KeyValueStore>(&store);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+    registerVisitorHooks(engine::AnimationSystem::of(world).hooks());
     setupGameSound(world);
     engine::Scene& startup = world.scenes().createScene("Startup");
     engine::Node& records = world.createNode("Records", nullptr, &startup);

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "game/play/PlayHooks.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ TEST(BuddhaCueHook, EnteringTheArrivalCuesTheSecondBuddha) {
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Test");
   registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+  registerVisitorHooks(engine::AnimationSystem::of(world).hooks());
   const PlaceholderGraph arriving{"hotoke", {"game_hotoke_wait", "game_hotoke_in"}, {}, {}, {}, {{"game_hotoke_in", "game_hotoke_in"}}};
   const PlaceholderGraph second{"hotoke_in2", {"game_hotoke_in2_wait"}, {}, {"hotoke_in2_go"}};
   auto& buddha = world.createNode("game_hotoke", nullptr, &scene)

@@ -19,7 +19,6 @@
 #include "game/play/PlayFixture.h"
 #include "game/play/PlayHooks.h"
 #include "game/play/ScheduleStates.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/records/GameSession.h"
@@ -28,6 +27,7 @@
 #include "game/visitors/ashika_controller.h"
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/monkey_new_controller.h"
 #include "game/visitors/mouse_controller.h"
 

@@ -9,6 +9,8 @@
 #include "game/play/MeltCount.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
+#include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/melt/game_melt2_controller.h"
 
 namespace {
@@ -135,6 +137,23 @@ TEST(MeltRules, AMeltLosesTheBuddhaAppearances) {
     for (const auto& line : w.log.lines) logged = logged || line.text == "small_buddha";
     EXPECT_EQ(logged, c.smallBuddha);
   }
+}
+
+// The melt reaches sheep B and the schedule, which sit above it, by their class names: once
+// melted, sheep B stops and the bird's next visit is drawn afresh from the count.
+TEST(MeltRules, MeltingStopsSheepBAndDrawsTheBirdsNextVisit) {
+  MeltWorld w(50);
+  hukkin& schedule = *w.named("game_igaguri")->getComponent<hukkin>();
+  auto& sheepB = *w.named("game_hitsuji_addB_01")->getComponent<hitsuji_addB_controller>();
+  for (int i = 0; i < 600 && w.melt().state != MeltCount::State::Melted; ++i) {
+    schedule.birdAppearNum = -1;
+    schedule.bird_functionBool = false;
+    w.frames(1);
+  }
+  ASSERT_EQ(w.melt().state, MeltCount::State::Melted);
+  EXPECT_EQ(schedule.birdAppearNum, 50 + 20 - schedule.birdAppearFirstNum);
+  EXPECT_TRUE(schedule.bird_functionBool);
+  EXPECT_FALSE(sheepB.enabled());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
 #include "game/play/autoplay/AutoPlayer.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
+#include "game/visitors/hukkin.h"
 
 namespace unlockable_test {
 

@@ -1,7 +1,7 @@
 // The basic cycle's rules on the frozen probe graph: what hukkin_02 asks of the dog's
 // controller in each state, frame by frame.
 #include "MotionTestKit.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/hukkin.h"
 
 namespace motion_test {
 namespace {
@@ -107,6 +107,20 @@ TEST(BasicCycleRules, AClosingGirlWindowStopsOnlyTheGirlRisesShortOfTheTop) {
     m.frame();
     EXPECT_EQ(m.trigger("go_hukkin2-2"), c.top);
   }
+}
+
+// The schedule hands the motion rules its flag; a schedule removed from the dog takes the flag
+// with it, and the girl window then reads as open.
+TEST(BasicCycleRules, ARemovedScheduleNoLongerClosesTheGirlWindow) {
+  MotionWorld m;
+  auto& schedule = m.dog.addComponent<hukkin>();
+  schedule.setEnabled(false);
+  schedule.finishedClapping = true;
+  m.world.destroy(schedule);
+  m.frame();
+  m.put("game_girl_hukkin_02-1", 0.5f);
+  m.frame();
+  EXPECT_TRUE(m.trigger("go_hukkin2-2"));
 }
 
 TEST(BasicCycleRules, OnlyTheBaseHeavyRiseAlsoGetsTheRiseRule) {

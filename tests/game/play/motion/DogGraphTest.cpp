@@ -6,8 +6,8 @@
 
 #include "MotionTestKit.h"
 #include "game/play/visibleCount.h"
-#include "game/play/visibleCount_auto.h"
 #include "game/play/girl_stay_counter.h"
+#include "game/visitors/visibleCount_auto.h"
 
 namespace motion_test {
 namespace {

@@ -29,6 +29,7 @@
 #include "game/records/GameSession.h"
 #include "game/services/Achievements.h"
 #include "game/services/IAchievementsBackend.h"
+#include "game/visitors/VisitorHooks.h"
 
 namespace motion_test {
 
@@ -115,6 +116,7 @@ struct MotionWorld {
     world.provide<engine::KeyValueStore>(&store);
     auto& hooks = engine::AnimationSystem::of(world).hooks();
     registerPlayHooks(hooks);
+    registerVisitorHooks(hooks);
     registerSoundHooks(hooks);
     graph = which == DogGraph::Real ? engine::AnimationSystem::of(world).graphs().load(kDogGraphPath)
                                     : engine::AnimationGraph::fromJson(probeGraphJson(), hooks, "probe");

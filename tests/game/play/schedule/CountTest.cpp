@@ -5,7 +5,7 @@
 
 #include "ScheduleWorld.h"
 #include "game/play/girl_stay_counter.h"
-#include "game/play/visibleCount_auto.h"
+#include "game/visitors/visibleCount_auto.h"
 
 using schedule_test::ScheduleWorld;
 using schedule_test::Start;

@@ -19,13 +19,13 @@
 #include "game/audio/AudioSourceManager.h"
 #include "game/audio/SoundEventComp.h"
 #include "game/audio/Sounds.h"
-#include "game/play/GameplayManager.h"
 #include "game/play/InputManager.h"
 #include "game/play/MeltCount.h"
 #include "game/play/PlayFixture.h"
 #include "game/play/PlayHooks.h"
+#include "game/visitors/GameplayManager.h"
 #include "game/play/achievement_automatic_situps.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/VisitorHooks.h"
 #include "game/play/hukkin_02.h"
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/records/GameSession.h"
@@ -38,6 +38,7 @@
 #include "game/visitors/dwarf_controller.h"
 #include "game/visitors/hitsuji_addA_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/monkey_new_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/otter_controller.h"
@@ -129,6 +130,7 @@ class ScheduleWorld {
     world.addService<engine::Application>().setPlatform(engine::RuntimePlatform::LinuxPlayer);
     engine::Tweens::of(world);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
+    registerVisitorHooks(engine::AnimationSystem::of(world).hooks());
 
     Node& records = world.createNode("Records", nullptr, &scene);
     records.setActive(false);

@@ -1,8 +1,8 @@
-#include "game/play/visibleCount_auto.h"
+#include "game/visitors/visibleCount_auto.h"
 
 #include "engine/anim/AnimationController.h"
 #include "game/play/FindOnNode.h"
-#include "game/play/hukkin.h"
+#include "game/visitors/hukkin.h"
 #include "game/visitors/monkey_new_controller.h"
 
 void visibleCount_auto::onStateEnter(engine::AnimationController& controller, const engine::AnimationStateInfo&,

@@ -21,6 +21,7 @@ class otter_pull_score;
 class dogVision_controller;
 class hitsuji_addB_controller;
 class MeltCount;
+class hukkin_02;
 
 // The session's conductor, on the dog's node "game_igaguri" beside hukkin_02. Every frame it
 // sums the count hooks' counters and the otter's counts into the count (the score), runs the
@@ -138,6 +139,7 @@ class hukkin : public engine::Component {
 
   void awake() override;
   void update() override;
+  void onDestroy() override;
 
  private:
   // What the rules read, sampled once at the start of the frame.
@@ -199,4 +201,6 @@ class hukkin : public engine::Component {
   engine::Ref<otter_controller> otterSlaps_;
   engine::Ref<otter_pull_score> otterPulls_;
   engine::Ref<dogVision_controller> dogVision_;
+  // The motion rules on this node, which read finishedClapping through a pointer.
+  engine::Ref<::hukkin_02> motion_;
 };

@@ -1,4 +1,4 @@
-#include "game/play/hukkin_auto_activeBear.h"
+#include "game/visitors/hukkin_auto_activeBear.h"
 
 #include "engine/anim/AnimationController.h"
 #include "game/play/FindOnNode.h"

@@ -1,6 +1,6 @@
-#include "game/play/otter_04_count.h"
+#include "game/visitors/otter_04_count.h"
 
-#include "game/play/OtterSlapScore.h"
+#include "game/visitors/OtterSlapScore.h"
 
 void otter_04_count::onStateEnter(engine::AnimationController& controller, const engine::AnimationStateInfo&, int) {
   addOtterSlap(controller);

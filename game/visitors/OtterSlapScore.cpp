@@ -1,4 +1,4 @@
-#include "game/play/OtterSlapScore.h"
+#include "game/visitors/OtterSlapScore.h"
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-#include "game/play/hukkin.h"
+#include "game/visitors/hukkin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/play/visibleCount.h"
 #include "game/records/CountArithmetic.h"
-#include "game/play/visibleCount_auto.h"
+#include "game/visitors/visibleCount_auto.h"
 #include "game/play/visibleCount_ke1.h"
 #include "game/play/visibleCount_ke2.h"
 #include "game/records/GameSession.h"
@@ -109,7 +109,14 @@ void hukkin::awake() {
   elephant_ani = controllerOf(game_elephant);
   visibleCountStart = GameSession::currentScore();
   if (animator) animator->setTrigger("girl_loop_continue");
+  // The dog's motion rules sit below the schedule and cannot look it up by type.
+  motion_ = node().getComponent<::hukkin_02>();
+  if (motion_) motion_->readFinishedClappingFrom(&finishedClapping);
   warnMissingReferences();
+}
+
+void hukkin::onDestroy() {
+  if (auto* motion = motion_.get()) motion->readFinishedClappingFrom(nullptr);
 }
 
 // The scene always sets them; a scene that does not gets the rules that need them skipped,

@@ -1,14 +1,14 @@
-#include "game/play/GameplayManager.h"
+#include "game/visitors/GameplayManager.h"
 
 #include "game/play/FindOnNode.h"
 #include "game/play/MeltCount.h"
-#include "game/play/hukkin.h"
 #include "game/play/hukkin_02.h"
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/visitors/ashika_controller.h"
 #include "game/visitors/hitsuji_addA_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
+#include "game/visitors/hukkin.h"
 
 // Without the shared flags the game counts as paused, their default.
 bool GameplayManager::paused() { return !GameUIStateShared::instance || GameUIStateShared::instance->isPaused; }
