@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/ContentDirectory.h"
 #include "content/films/FilmFromScript.h"
 #include "content/films/FilmScriptParser.h"
 #include "engine/core/World.h"
@@ -11,7 +12,7 @@ FilmLibrary& FilmLibrary::of(engine::World& world) { return world.ensureService<
 
 std::shared_ptr<const engine::Film> FilmLibrary::load(const std::string& file) {
   if (auto it = films_.find(file); it != films_.end()) return it->second;
-  const std::string path = std::string(CRUNCHPUP_CONTENT_DIR) + "/films/" + file;
+  const std::string path = contentFile("films/" + file);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FilmScriptError(path, "file", "cannot be read");
   std::ostringstream text;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ContentDirectory.h"
 #include "content/scenes/visitors/PuppetedVisitor.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
@@ -19,11 +20,9 @@ namespace dog_vision_scene {
 
 namespace {
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-
 engine::SpriteRenderer& drawPuppet(engine::World& world, engine::Node& node, const char* puppet, int order) {
   auto& sprite = node.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(puppet)));
+  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentFile(puppet)));
   sprite.sortingOrder = order;
   return sprite;
 }
@@ -40,7 +39,7 @@ engine::Node& figure(engine::World& world, engine::Node& root, const char* name,
 }
 
 void animate(engine::World& world, engine::Node& node, const char* graph) {
-  node.addComponent<engine::AnimationController>(engine::AnimationSystem::of(world).graphs().load(contentPath(graph)));
+  node.addComponent<engine::AnimationController>(engine::AnimationSystem::of(world).graphs().load(contentFile(graph)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/ContentDirectory.h"
 #include "content/scenes/visitors/PuppetedVisitor.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
@@ -26,14 +27,12 @@ constexpr engine::Vec3 kNoseBase{-0.5f, 1.12f, 0};
 constexpr std::string_view kArrivalStretchStates[] = {"game_monkey_new_enter_01"};
 constexpr std::string_view kStayStretchStates[] = {"game_monkey_new_A_stay"};
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-
 void addStretchedNose(engine::World& world, engine::Node& monkey, engine::AnimationController& animator,
                       std::span<const std::string_view> shownIn) {
   engine::Node& nose = world.createNode("nose", &monkey, monkey.scene());
   nose.localPosition = kNoseBase;
   auto& sprite = nose.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(kNosePuppet)));
+  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentFile(kNosePuppet)));
   sprite.sortingOrder = kOrder + 1;
   auto& stretch = nose.addComponent<MonkeyNoseStretch>();
   stretch.monkey = &animator;

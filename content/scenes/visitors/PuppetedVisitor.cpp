@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ContentDirectory.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -9,16 +10,12 @@
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
 
-namespace {
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-}  // namespace
-
 engine::AnimationController& puppetVisitor(engine::World& world, engine::Node& node, const char* graph,
                                            const char* puppet, int sortingOrder) {
   auto& controller =
-      node.addComponent<engine::AnimationController>(engine::AnimationSystem::of(world).graphs().load(contentPath(graph)));
+      node.addComponent<engine::AnimationController>(engine::AnimationSystem::of(world).graphs().load(contentFile(graph)));
   auto& sprite = node.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(puppet)));
+  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentFile(puppet)));
   sprite.sortingOrder = sortingOrder;
   return controller;
 }
