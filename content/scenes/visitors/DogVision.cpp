@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/display/FrameRateManager.h"
 #include "game/visitors/dogVision_controller.h"
 #include "game/visitors/dogvision/dogVision_dogko.h"
 #include "game/visitors/dogvision/dogVision_icon.h"
@@ -47,6 +48,8 @@ void animate(engine::World& world, engine::Node& node, const char* graph) {
 void build(engine::World& world, dogVision_controller& vision) {
   engine::Node& root = vision.node();
   animate(world, root, kGraph);
+  // The trembling, tilting view needs every frame a paced device can give while it shows.
+  root.addComponent<SmoothFramerateObject>();
   // The room behind the figures, the dog's knees and eyelids in front of them.
   engine::Node& room = world.createNode("dogVision_room", &root, root.scene());
   drawPuppet(world, room, kRoomPuppet, kViewOrder);
