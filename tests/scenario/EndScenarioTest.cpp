@@ -122,6 +122,22 @@ TEST_F(EndScenarioTest, DuringTheEndingNoPauseMenuOpensSoARestartCannotDropTheFi
   EXPECT_EQ(stored("Progress").at("bestSessionScore"), 1234);
 }
 
+// Leaving the end screen records a store review request, at most once a day: a second finish
+// the same day leaves the recorded time as it was.
+TEST_F(EndScenarioTest, TheEndScreenAsksForAReviewAtMostOnceADay) {
+  storeSession(session(1234, 3));
+  ASSERT_EQ(run("until screen Title within 30\nquit\n", "first.jsonl"), 0) << errors();
+  ASSERT_TRUE(stored("PlatformData").contains("lastReviewDateTime"));
+  const nlohmann::json asked = stored("PlatformData").at("lastReviewDateTime");
+
+  nlohmann::json prefs = nlohmann::json::parse(read(path("data/prefs.json")));
+  prefs["GameSession"] = session(99, 3).dump();
+  std::ofstream(path("data/prefs.json")) << prefs.dump();
+  ASSERT_EQ(run("until screen Title within 30\nquit\n", "second.jsonl"), 0) << errors();
+  EXPECT_EQ(screens("second.jsonl"), (std::vector<std::string>{"Loading", "Unlock_Bird", "End", "Restarting", "Title"}));
+  EXPECT_EQ(stored("PlatformData").at("lastReviewDateTime"), asked);
+}
+
 TEST_F(EndScenarioTest, AFinishPastTheLastUnlockReloadsAndFoldsTheBests) {
   nlohmann::json near = session(199, 0, 0);
   near["currentTime"] = 100.0;
