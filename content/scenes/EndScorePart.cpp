@@ -2,10 +2,12 @@
 
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Image.h"
 #include "game/ui/UIGameScoreOffset.h"
 #include "game/ui/UIHoldToSkipOutro.h"
 #include "game/ui/UIText_CurrentScore.h"
 #include "game/ui/UIText_Progress.h"
+#include "game/ui/video/UIFillHolding.h"
 
 using namespace screens;
 
@@ -49,6 +51,14 @@ void buildScorePart(engine::World&, engine::Node& canvas) {
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& pill = element(canvas, "HoldToSkip", {1, 0}, {1, 0}, {-kMargin, kMargin}, {520, 84}, {1, 0});
   panel(pill, Palette::kCream, 42, 0.85f);
+  // Under the hint, the pill fills from the left as the hold goes on, so the player sees that
+  // holding works and how long is left.
+  engine::Node& held = fill(pill, "HoldToSkipFill");
+  engine::ui::Image& bar = panel(held, Palette::kSky, 42, 0.6f);
+  bar.fill.method = engine::ui::FillMethod::Horizontal;
+  bar.setFillAmount(0);
+  bar.raycastTarget = false;
+  held.addComponent<UIFillHolding>().holdProgressObj = &pill;
   engine::Node& hint = fill(pill, "HoldToSkipText", 8);
   localizedLabel(hint, "end_hold_to_skip", 40, Palette::kText);
   pill.addComponent<UIHoldToSkipOutro>().videoObject = &film;
