@@ -2,11 +2,14 @@
 
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIGameScoreOffset.h"
 #include "game/ui/UIHoldToSkipOutro.h"
 #include "game/ui/UIText_CurrentScore.h"
 #include "game/ui/UIText_Progress.h"
+#include "game/ui/video/EnableObjectOnVideoFrame.h"
 #include "game/ui/video/UIFillHolding.h"
 
 using namespace screens;
@@ -61,5 +64,15 @@ void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   held.addComponent<UIFillHolding>().holdProgressObj = &pill;
   engine::Node& hint = fill(pill, "HoldToSkipText", 8);
   localizedLabel(hint, "end_hold_to_skip", 40, Palette::kText);
-  pill.addComponent<UIHoldToSkipOutro>().videoObject = &film;
+  auto& hold = pill.addComponent<UIHoldToSkipOutro>();
+  hold.videoObject = &film;
+
+  // Holding does nothing before the skippable middle, so the hint waits for it and fades in.
+  pill.addComponent<engine::ui::CanvasGroup>();
+  pill.addComponent<UIFadeInOnEnable>();
+  pill.setActive(false);
+  auto& appear = film.addComponent<EnableObjectOnVideoFrame>();
+  appear.videoObject = &film;
+  appear.targetObject = &pill;
+  appear.frame = hold.skipStartFrame;
 }
