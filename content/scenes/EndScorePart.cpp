@@ -1,5 +1,7 @@
 #include "content/scenes/EndScorePart.h"
 
+#include <cstdint>
+
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +13,7 @@
 #include "game/ui/UIText_Progress.h"
 #include "game/ui/video/EnableObjectOnVideoFrame.h"
 #include "game/ui/video/UIFillHolding.h"
+#include "game/ui/video/UIWaitForVideoFrameReached.h"
 
 using namespace screens;
 
@@ -26,9 +29,12 @@ void recordLine(engine::Node& card, const char* name, const char* labelKey, UITe
   value.addComponent<UIText_Progress>().property = property;
 }
 
+// The film's frame, a second into the score part, at which the records join the count.
+constexpr std::int32_t kRecordsFrame = 1043;
+
 }  // namespace
 
-void buildScorePart(engine::World&, engine::Node& canvas) {
+void buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& card = element(canvas, "ScoreCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {980, 640});
   panel(card, Palette::kCream, 56);
   engine::Node& heading = element(card, "ThisSession", {0, 1}, {1, 1}, {0, -28}, {-80, 64}, {0.5f, 1});
@@ -43,12 +49,20 @@ void buildScorePart(engine::World&, engine::Node& canvas) {
   count.addComponent<UIText_CurrentScore>();
   count.addComponent<UIGameScoreOffset>();
 
-  engine::Node& rule = element(card, "Rule", {0, 1}, {1, 1}, {0, -262}, {-160, 6}, {0.5f, 1});
+  // The bests and totals fade in a moment after the count, so the session's own count is read
+  // first.
+  engine::Node& records = fill(card, "ScoreRecords");
+  records.addComponent<engine::ui::CanvasGroup>();
+  auto& wait = records.addComponent<UIWaitForVideoFrameReached>();
+  wait.videoObject = &film;
+  wait.frame = kRecordsFrame;
+  records.addComponent<UIFadeInOnEnable>().fadeDuration = 0.6f;
+  engine::Node& rule = element(records, "Rule", {0, 1}, {1, 1}, {0, -262}, {-160, 6}, {0.5f, 1});
   panel(rule, 0xE2C9A2, 3);
-  recordLine(card, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -284);
-  recordLine(card, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
-  recordLine(card, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
-  recordLine(card, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
+  recordLine(records, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -284);
+  recordLine(records, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
+  recordLine(records, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
+  recordLine(records, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
