@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/ResourceDirectory.h"
 
@@ -8,4 +9,4 @@
 inline std::string contentDirectory() { return engine::resourceDirectory("content", CRUNCHPUP_CONTENT_DIR); }
 
 // A file below that folder, named as "anim/game_igaguri.json".
-inline std::string contentFile(const char* relative) { return contentDirectory() + "/" + relative; }
+inline std::string contentFile(std::string_view relative) { return contentDirectory() + "/" + std::string(relative); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentDirectory.h"
 #include "content/films/FilmScriptParser.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/PuppetFilm.h"
@@ -55,7 +56,7 @@ std::shared_ptr<engine::Film> filmFromScript(const FilmScript& script, engine::P
     std::string file;
     for (const auto& [name, path] : script.puppets)
       if (name == actor.puppet) file = path;
-    auto puppet = puppets.load(std::string(CRUNCHPUP_CONTENT_DIR) + "/" + file);
+    auto puppet = puppets.load(contentFile(file));
     if (puppet->clipIndex(actor.clip) < 0)
       throw FilmScriptError(script.file, entry, "no clip \"" + actor.clip + "\" in " + file);
     if (puppet->lookIndex(actor.look) < 0)

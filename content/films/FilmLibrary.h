@@ -17,11 +17,13 @@ class FilmLibrary {
   explicit FilmLibrary(engine::World& world) : world_(world) {}
   static FilmLibrary& of(engine::World& world);
 
-  // `file` below content/films (e.g. "game_100_movie.film.json"). A script that cannot be
+  // `file` below content/films (e.g. "game_100_movie.film.json"), its picture sized for the
+  // device's texture limit (DeviceInfo::masterTextureLimit). A script that cannot be
   // filmed throws FilmScriptError naming the file and the entry.
   std::shared_ptr<const engine::Film> load(const std::string& file);
 
  private:
   engine::World& world_;
+  int madeAtLimit_ = 0;  // the device's texture limit the kept films were made at
   std::map<std::string, std::shared_ptr<const engine::Film>, std::less<>> films_;
 };

@@ -1,11 +1,19 @@
 #include "content/scenes/EndScorePart.h"
 
+#include <cstdint>
+
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIGameScoreOffset.h"
 #include "game/ui/UIHoldToSkipOutro.h"
 #include "game/ui/UIText_CurrentScore.h"
 #include "game/ui/UIText_Progress.h"
+#include "game/ui/video/EnableObjectOnVideoFrame.h"
+#include "game/ui/video/UIFillHolding.h"
+#include "game/ui/video/UIWaitForVideoFrameReached.h"
 
 using namespace screens;
 
@@ -21,9 +29,12 @@ void recordLine(engine::Node& card, const char* name, const char* labelKey, UITe
   value.addComponent<UIText_Progress>().property = property;
 }
 
+// The film's frame, a second into the score part, at which the records join the count.
+constexpr std::int32_t kRecordsFrame = 1043;
+
 }  // namespace
 
-void buildScorePart(engine::World&, engine::Node& canvas) {
+void buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& card = element(canvas, "ScoreCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {980, 640});
   panel(card, Palette::kCream, 56);
   engine::Node& heading = element(card, "ThisSession", {0, 1}, {1, 1}, {0, -28}, {-80, 64}, {0.5f, 1});
@@ -38,18 +49,44 @@ void buildScorePart(engine::World&, engine::Node& canvas) {
   count.addComponent<UIText_CurrentScore>();
   count.addComponent<UIGameScoreOffset>();
 
-  engine::Node& rule = element(card, "Rule", {0, 1}, {1, 1}, {0, -262}, {-160, 6}, {0.5f, 1});
+  // The bests and totals fade in a moment after the count, so the session's own count is read
+  // first.
+  engine::Node& records = fill(card, "ScoreRecords");
+  records.addComponent<engine::ui::CanvasGroup>();
+  auto& wait = records.addComponent<UIWaitForVideoFrameReached>();
+  wait.videoObject = &film;
+  wait.frame = kRecordsFrame;
+  records.addComponent<UIFadeInOnEnable>().fadeDuration = 0.6f;
+  engine::Node& rule = element(records, "Rule", {0, 1}, {1, 1}, {0, -262}, {-160, 6}, {0.5f, 1});
   panel(rule, 0xE2C9A2, 3);
-  recordLine(card, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -284);
-  recordLine(card, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
-  recordLine(card, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
-  recordLine(card, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
+  recordLine(records, "BestSession", "score_best_label", UIText_Progress::Property::BestSessionScore, -284);
+  recordLine(records, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
+  recordLine(records, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
+  recordLine(records, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& pill = element(canvas, "HoldToSkip", {1, 0}, {1, 0}, {-kMargin, kMargin}, {520, 84}, {1, 0});
   panel(pill, Palette::kCream, 42, 0.85f);
+  // Under the hint, the pill fills from the left as the hold goes on, so the player sees that
+  // holding works and how long is left.
+  engine::Node& held = fill(pill, "HoldToSkipFill");
+  engine::ui::Image& bar = panel(held, Palette::kSky, 42, 0.6f);
+  bar.fill.method = engine::ui::FillMethod::Horizontal;
+  bar.setFillAmount(0);
+  bar.raycastTarget = false;
+  held.addComponent<UIFillHolding>().holdProgressObj = &pill;
   engine::Node& hint = fill(pill, "HoldToSkipText", 8);
   localizedLabel(hint, "end_hold_to_skip", 40, Palette::kText);
-  pill.addComponent<UIHoldToSkipOutro>().videoObject = &film;
+  auto& hold = pill.addComponent<UIHoldToSkipOutro>();
+  hold.videoObject = &film;
+
+  // Holding does nothing before the skippable middle, so the hint waits for it and fades in.
+  pill.addComponent<engine::ui::CanvasGroup>();
+  pill.addComponent<UIFadeInOnEnable>();
+  pill.setActive(false);
+  auto& appear = film.addComponent<EnableObjectOnVideoFrame>();
+  appear.videoObject = &film;
+  appear.targetObject = &pill;
+  appear.frame = hold.skipStartFrame;
 }

@@ -126,7 +126,7 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   toScorePartAtItsFrame(world, video, score);
 
   engine::Node& scoreCanvas = screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder);
-  buildScorePart(world, scoreCanvas);
+  buildScorePart(world, scoreCanvas, film);
   placeEndingVisitor(world, scoreCanvas);
   score.addComponent<SwitchSceneAfterMusicStopped>();
   score.addComponent<TargetScene>().targetScene = &unlock;

@@ -104,22 +104,40 @@ TEST_F(EndScenarioTest, EachStoredPartOfTheEndingResumesWhereItStopped) {
   }
 }
 
-// The score part resumes with the session's count, and the film picks up at its score part.
-TEST_F(EndScenarioTest, AnEndingCutShortByAQuitDuringThePauseMenuResumesInTheFilm) {
+// While the ending runs the menu button is away and Escape opens no pause menu, so the keys
+// that restart from it (Down, Enter, Left, Enter) cannot close the finished session as
+// unfinished; a quit in the film still resumes it there, and the finish reaches the records.
+TEST_F(EndScenarioTest, DuringTheEndingNoPauseMenuOpensSoARestartCannotDropTheFinish) {
+  auto key = [](const char* name) { return std::string("key ") + name + " down\nframes 2\nkey " + name + " up\nframes 2\n"; };
   storeSession(session(1234, 1));
-  ASSERT_EQ(run("until screen Ingame within 10\nwait 2\nkey Escape down\nframes 2\nkey Escape up\nuntil screen Pause within 5\nquit\n",
-                "paused.jsonl"),
-            0)
-      << errors();
+  const std::string restart = key("Escape") + "wait 1\n" + key("Down") + key("Enter") + "wait 1\n" + key("Left") + key("Enter");
+  ASSERT_EQ(run("until screen Ingame within 10\nwait 2\n" + restart + "wait 1\nquit\n", "restart.jsonl"), 0) << errors();
+  EXPECT_EQ(screens("restart.jsonl"), (std::vector<std::string>{"Loading", "Ingame"}));
   EXPECT_EQ(stored("GameSession").at("gameScene"), 1);
   EXPECT_EQ(stored("GameSession").at("currentScore"), 1234) << "nothing of the finished session is lost";
-  ASSERT_EQ(run("until screen Unlock_Mouse within 120\nquit\n", "resumed.jsonl"), 0) << errors();
+
+  ASSERT_EQ(run("until screen Title within 150\nquit\n", "resumed.jsonl"), 0) << errors();
   EXPECT_TRUE(filmPlayed("resumed.jsonl"));
-  EXPECT_EQ(stored("GameSession").at("currentScore"), 1234) << "the count stands still through the ending";
+  EXPECT_EQ(storedFinishes(), 1);
+  EXPECT_EQ(stored("Progress").at("bestSessionScore"), 1234);
 }
 
-// A finish past the last visitor to unlock shows no unlock screen: the game reloads, and the
-// fold keeps the better of each best.
+// Leaving the end screen records a store review request, at most once a day: a second finish
+// the same day leaves the recorded time as it was.
+TEST_F(EndScenarioTest, TheEndScreenAsksForAReviewAtMostOnceADay) {
+  storeSession(session(1234, 3));
+  ASSERT_EQ(run("until screen Title within 30\nquit\n", "first.jsonl"), 0) << errors();
+  ASSERT_TRUE(stored("PlatformData").contains("lastReviewDateTime"));
+  const nlohmann::json asked = stored("PlatformData").at("lastReviewDateTime");
+
+  nlohmann::json prefs = nlohmann::json::parse(read(path("data/prefs.json")));
+  prefs["GameSession"] = session(99, 3).dump();
+  std::ofstream(path("data/prefs.json")) << prefs.dump();
+  ASSERT_EQ(run("until screen Title within 30\nquit\n", "second.jsonl"), 0) << errors();
+  EXPECT_EQ(screens("second.jsonl"), (std::vector<std::string>{"Loading", "Unlock_Bird", "End", "Restarting", "Title"}));
+  EXPECT_EQ(stored("PlatformData").at("lastReviewDateTime"), asked);
+}
+
 TEST_F(EndScenarioTest, AFinishPastTheLastUnlockReloadsAndFoldsTheBests) {
   nlohmann::json near = session(199, 0, 0);
   near["currentTime"] = 100.0;

@@ -35,6 +35,25 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnyFolderOnItsOwnData) {
   ASSERT_EQ(shell(game + " --screenshot 1.5:'" + path("shot.png") + "'"), 0) << read(path("err.txt"));
   EXPECT_TRUE(std::filesystem::is_regular_file(path("shot.png")));
 
+  // Every file the game reads comes from the prefix: with each open below the source tree
+  // (the build tree and its fonts included) refused and named, the built-in player plays past
+  // the first visitors and the film at 100, and nothing was refused.
+  const std::string script = path("past_the_film_at_100.txt");
+  std::ofstream(script) << "until count >= 105 within 300\nquit\n";
+  const std::string sealedOff = "CRUNCHPUP_UNREADABLE_TREE='" CRUNCHPUP_SOURCE_DIR "' LD_PRELOAD='" CRUNCHPUP_UNREADABLE_TREE_LIBRARY
+                                "' ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" ";
+  EXPECT_EQ(shell("cd / && " + sealedOff + "'" + prefix + "/bin/crunchpup' --headless --data-dir '" + path("played") +
+                  "' --autoplay --seconds 320 --input '" + script + "'"),
+            0)
+      << read(path("err.txt"));
+  EXPECT_EQ(read(path("err.txt")).find("unreadable tree"), std::string::npos) << read(path("err.txt"));
+
+  // The refusal itself works: the game run from the build tree reads its data from the source
+  // tree, and under the same seal it is refused and says so.
+  shell(sealedOff + "'" CRUNCHPUP_EXE "' --headless --data-dir '" + path("refused") + "' --frames 2");
+  EXPECT_NE(read(path("err.txt")).find("unreadable tree: refused to open " CRUNCHPUP_SOURCE_DIR "/"), std::string::npos)
+      << read(path("err.txt"));
+
   // The installed copy is the one read: a damaged installed graph is named in the failure,
   // and the scene it breaks ends the run as a failure. A number too large for a double is
   // such damage as much as a cut-off file.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentDirectory.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -26,7 +27,7 @@ constexpr float kUnitsAcross = 4.0f;     // the prop's world units the element s
 engine::Node& endingVisitor(engine::World& world, engine::Node& canvas, const char* name, const char* look) {
   engine::Node& node = screens::element(canvas, name, {0, 1}, {0, 1}, kVisitorPlace, {kVisitorSize, kVisitorSize}, {0, 1});
   auto instance = std::make_shared<engine::PuppetInstance>();
-  auto puppet = engine::PuppetLibrary::of(world).load(std::string(CRUNCHPUP_CONTENT_DIR) + "/art/film_props.puppet.json");
+  auto puppet = engine::PuppetLibrary::of(world).load(contentFile("art/film_props.puppet.json"));
   const int lookIndex = std::max(0, puppet->lookIndex(look));
   instance->setPuppet(std::move(puppet));
   instance->restPose();

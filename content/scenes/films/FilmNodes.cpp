@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/SoundGroups.h"
+#include "game/display/FrameRateManager.h"
 #include "game/flow/VideoPlayingWhileEnabled.h"
 #include "game/ui/video/PlayVideoOnEnable.h"
 #include "game/ui/video/ResetVideoOnDisable.h"
@@ -46,6 +47,8 @@ engine::VideoPlayer& attachFilmPlayer(engine::World& world, engine::Node& filmNo
   if (!track) track = &filmNode.addComponent<engine::AudioSource>();
   track->outputAudioMixerGroup = SoundTemplate::mixer(world).findGroup(SoundGroups::kFilm);
   player->audioOutput = track;
+  // A film's motion is judged frame by frame: paced devices show it at their full rate.
+  if (!filmNode.getComponent<SmoothFramerateObject>()) filmNode.addComponent<SmoothFramerateObject>();
   return *player;
 }
 

@@ -10,6 +10,7 @@
 #include "game/flow/UIEndScreen.h"
 #include "game/play/Character.h"
 #include "game/records/CharacterType.h"
+#include "game/services/RequestReviewOnDisable.h"
 
 namespace screens {
 
@@ -92,6 +93,8 @@ void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::No
 void fillEndScreen(engine::Node& screen) {
   screen.addComponent<SetGameSceneOnEnable>().scene = GameScene::Finished;
   screen.addComponent<UIEndScreen>().waitTime = kEndShowTime;
+  // Leaving it, a finished session may ask for a store review: at most once a day.
+  screen.addComponent<RequestReviewOnDisable>();
   engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 300});
   panel(card, Palette::kMint, 60);
   engine::Node& thanks = fill(card, "EndThanks", 24);

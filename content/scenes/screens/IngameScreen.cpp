@@ -7,6 +7,7 @@
 #include "game/flow/UIChangeStateIfGameFinished.h"
 #include "game/flow/UIChangeStateOnClick.h"
 #include "game/flow/UIIngameScreenTag.h"
+#include "game/flow/UIMenuButtonEnabler.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
@@ -43,6 +44,8 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& menuButton = plainButton(corner, "MenuButton", "II", {}, {110, 110}, Palette::kSky);
   menuButton.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   menuButton.addComponent<UIChangeStateOnClick>().targetState = set.pause;
+  // Away while the ending runs, Escape included, so the finish reaches the records.
+  corner.addComponent<UIMenuButtonEnabler>().menuButton = &menuButton;
 }
 
 }  // namespace screens

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/display/FrameRateManager.h"
 #include "game/visitors/dogVision_controller.h"
 #include "game/visitors/dogvision/dogVision_dogko.h"
 #include "game/visitors/dogvision/dogVision_icon.h"
@@ -35,6 +36,8 @@ engine::Node& figure(engine::World& world, engine::Node& root, const char* name,
 void build(engine::World& world, dogVision_controller& vision) {
   engine::Node& root = vision.node();
   animateNode(world, root, kGraph);
+  // The trembling, tilting view needs every frame a paced device can give while it shows.
+  root.addComponent<SmoothFramerateObject>();
   // The room behind the figures, the dog's knees and eyelids in front of them.
   engine::Node& room = world.createNode("dogVision_room", &root, root.scene());
   drawNode(world, room, kRoomPuppet, kViewOrder);

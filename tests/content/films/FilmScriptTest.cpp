@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/WritePng.h"
+#include "engine/ui/Screen.h"
 #include "engine/video/FrameTarget.h"
 
 namespace {
@@ -137,6 +138,29 @@ TEST(GameFilms, EachDrawsItsFramesAndCarriesItsSoundTrack) {
   }
   EXPECT_EQ(FilmLibrary::of(world).load("game_100_movie.film.json").get(),
             FilmLibrary::of(world).load("game_100_movie.film.json").get());
+}
+
+// A small-memory device's texture limit halves a film's picture for each step; the view stays
+// framed, so the middle of the picture is still drawn. A film made before the limit was set
+// is made again at the new size.
+TEST(GameFilms, TheTextureLimitHalvesThePictureForEachStep) {
+  struct Case {
+    int limit;
+    int width, height;
+  };
+  engine::World world;
+  for (const Case& c : {Case{1, 640, 360}, Case{0, 1280, 720}, Case{2, 320, 180}}) {
+    SCOPED_TRACE(c.limit);
+    engine::ui::screenOf(world).masterTextureLimit = c.limit;
+    auto film = FilmLibrary::of(world).load("game_melt_movie.film.json");
+    EXPECT_EQ(film->width, c.width);
+    EXPECT_EQ(film->height, c.height);
+    engine::FrameTarget target;
+    target.resize(film->width, film->height);
+    film->draw(film->frameCount / 2, target);
+    EXPECT_EQ(target.pixel(c.width / 2, c.height / 2)[3], 255);
+    EXPECT_GT(brightness(target), 10);
+  }
 }
 
 }  // namespace
