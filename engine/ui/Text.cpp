@@ -51,8 +51,12 @@ float Text::drawnSize(UiSystem& ui) {
   int best = lo;
   while (lo <= hi) {
     const int mid = lo + (hi - lo) / 2;
-    const auto m = renderer->measure(text_, styleAt(static_cast<float>(mid)), wrap ? r.width : kUnbounded);
-    if (m.width <= r.width + kFitSlack && m.height <= r.height + kFitSlack) {
+    const float size = static_cast<float>(mid);
+    const auto m = renderer->measure(text_, styleAt(size), wrap ? r.width : kUnbounded);
+    // With vertical overflow the last line's spacing may hang below the box; a size that splits
+    // a word does not fit (a smaller one may keep it whole).
+    const float height = verticalOverflow == VerticalWrapMode::Overflow ? m.height - (lineSpacing - 1) * size : m.height;
+    if (m.width <= r.width + kFitSlack && height <= r.height + kFitSlack && !m.brokeWord) {
       best = mid;
       lo = mid + 1;
     } else {

@@ -11,6 +11,7 @@
 #include "game/ui/IsActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIHighscoreGroup.h"
+#include "game/ui/UIMenuButtonEnabler.h"
 #include "game/ui/UIText_CurrentScore.h"
 
 namespace screens {
@@ -41,6 +42,8 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& menuButton = plainButton(corner, "MenuButton", "II", {}, {110, 110}, Palette::kSky);
   menuButton.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   menuButton.addComponent<UIChangeStateOnClick>().targetState = set.pause;
+  // Hidden while a visitor's scene or a film holds the menu shut.
+  screen.addComponent<UIMenuButtonEnabler>().menuButton = &corner;
 }
 
 }  // namespace screens

@@ -2,7 +2,6 @@
 #include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
-#include "content/scenes/screens/SelectOnShow.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -14,7 +13,9 @@
 #include "game/flow/UIQuitGameOnClick.h"
 #include "game/flow/UIRestartGameButton.h"
 #include "game/localization/Language.h"
+#include "game/ui/AutoSelectable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UISelectButton.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/ui/UISetLanguageButton.h"
 #include "game/ui/UISoundMuteButton.h"
@@ -130,7 +131,8 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   screen.addComponent<DesktopOnly>().target = &quit;
   linkRows({&back, &restart, &languages, &sound, &quit});
 
-  screen.addComponent<SelectOnShow>().first = &back;
+  back.addComponent<AutoSelectable>();
+  screen.addComponent<UISelectButton>();
 }
 
 // The restart question: yes folds this session into the totals and starts anew.
@@ -146,7 +148,9 @@ void fillConfirmRestartScreen(engine::Node& screen, const ScreenSet& set) {
   no.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   no.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  screen.addComponent<SelectOnShow>().first = &no;
+  // The safe answer comes first.
+  no.addComponent<AutoSelectable>();
+  screen.addComponent<UISelectButton>();
 }
 
 }  // namespace screens
