@@ -29,8 +29,13 @@ void UISelectButton::update() {
   engine::ui::EventSystem* events = eventsOf(world());
   if (!events) return;
   const bool keyboard = keyboardMode();
+  // The selection as this frame found it: a new one (the menu's first, or one the arrows
+  // reached) is heard once, in the frame after it was made.
   engine::Node* current = events->currentSelected();
-  if (keyboard && current && current != lastSelectedObject.get()) Sounds::PlayOneShot(SoundEvent::menu_select, 1);
+  if (keyboard && current && current != lastSelectedObject.get()) {
+    Sounds::PlayOneShot(SoundEvent::menu_select, 1);
+    world().trace().event("select").str("menu", node().name()).str("node", current->name());
+  }
   if (keyboard) {
     if (current && (current == &node() || node().isAncestorOf(current))) {
       selectedObject = current;
@@ -41,7 +46,7 @@ void UISelectButton::update() {
   } else if (current) {
     events->setSelected(nullptr);
   }
-  lastSelectedObject = events->currentSelected();
+  lastSelectedObject = current;
 }
 
 void UISelectButton::onDisable() {
