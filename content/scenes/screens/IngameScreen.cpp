@@ -8,6 +8,7 @@
 #include "game/flow/UIChangeStateOnClick.h"
 #include "game/flow/UIIngameScreenTag.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
+#include "game/ui/ActivateCanvasGroup.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIHighscoreGroup.h"
@@ -33,8 +34,9 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   panel(best, Palette::kSky, 35);
   best.addComponent<IsActive>();
   best.addComponent<UIHighscoreGroup>();
-  // Shown by the activation components once they exist; hidden until then.
+  // Shown while its condition holds; the node stays active so the condition keeps running.
   best.addComponent<engine::ui::CanvasGroup>().alpha = 0;
+  best.addComponent<ActivateCanvasGroup>();
   engine::Node& bestText = fill(best, "NewBestText", 6);
   localizedLabel(bestText, "score_new_best", 40, Palette::kWhite);
 

@@ -1,4 +1,3 @@
-#include "content/scenes/screens/DesktopOnly.h"
 #include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
@@ -13,7 +12,10 @@
 #include "game/flow/UIQuitGameOnClick.h"
 #include "game/flow/UIRestartGameButton.h"
 #include "game/localization/Language.h"
+#include "game/ui/ActivateOnPlatforms.h"
+#include "game/ui/ActivateTargetObject.h"
 #include "game/ui/AutoSelectable.h"
+#include "game/ui/IsActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/UIButtonSound.h"
@@ -128,7 +130,13 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
-  screen.addComponent<DesktopOnly>().target = &quit;
+  // Only where the game can be quit: phones have none, nor has a browser page.
+  engine::Node& quitCondition = fill(screen, "QuitCondition");
+  quitCondition.addComponent<IsActive>();
+  quitCondition.addComponent<ActivateOnPlatforms>().platforms = {
+      engine::RuntimePlatform::LinuxPlayer,   engine::RuntimePlatform::LinuxEditor,   engine::RuntimePlatform::WindowsPlayer,
+      engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXPlayer,     engine::RuntimePlatform::OSXEditor};
+  quitCondition.addComponent<ActivateTargetObject>().targetObject = &quit;
   linkRows({&back, &restart, &languages, &sound, &quit});
 
   back.addComponent<AutoSelectable>();
