@@ -10,6 +10,8 @@
 #include "game/flow/UIUnpauseGameOnEnable.h"
 #include "game/ui/ActivateCanvasGroup.h"
 #include "game/ui/IsActive.h"
+#include "game/ui/effects/PulsateScale.h"
+#include "game/ui/effects/UIPunchIfActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIHighscoreGroup.h"
 #include "game/ui/UIMenuButtonEnabler.h"
@@ -37,8 +39,14 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   // Shown while its condition holds; the node stays active so the condition keeps running.
   best.addComponent<engine::ui::CanvasGroup>().alpha = 0;
   best.addComponent<ActivateCanvasGroup>();
+  // It breathes gently while it shows; its words pop with a chime when it appears.
+  auto& breathe = best.addComponent<PulsateScale>();
+  breathe.frequency = 1;
+  breathe.minScale = 1;
+  breathe.maxScale = 1.05f;
   engine::Node& bestText = fill(best, "NewBestText", 6);
   localizedLabel(bestText, "score_new_best", 40, Palette::kWhite);
+  bestText.addComponent<UIPunchIfActive>().activationSource = &best;
 
   engine::Node& corner = element(screen, "MenuCorner", {1, 1}, {1, 1}, {-kMargin, -kMargin}, {110, 110}, {1, 1});
   engine::Node& menuButton = plainButton(corner, "MenuButton", "II", {}, {110, 110}, Palette::kSky);

@@ -3,6 +3,7 @@
 #include "content/scenes/screens/Screens.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -16,6 +17,7 @@
 #include "game/ui/ActivateTargetObject.h"
 #include "game/ui/AutoSelectable.h"
 #include "game/ui/IsActive.h"
+#include "game/ui/effects/UIFadeInOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/UIButtonSound.h"
@@ -35,6 +37,9 @@ constexpr float kPairHeight = 68;
 
 // The dimmed game behind a menu, and the menu's rounded card with its heading.
 engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec2 size) {
+  // The menu fades in on real time: the game behind it is paused.
+  screen.addComponent<engine::ui::CanvasGroup>();
+  screen.addComponent<UIFadeInOnEnable>();
   panel(fill(screen, "Dim"), Palette::kText, 0, 0.45f);
   engine::Node& card = element(screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
   panel(card, Palette::kCream, 44);

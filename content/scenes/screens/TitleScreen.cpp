@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UIPressForStartGame.h"
 #include "game/ui/UIStartScreenInputInfo.h"
+#include "game/ui/effects/PressTheKey_alpha.h"
 
 namespace screens {
 
@@ -27,6 +28,8 @@ void fillTitleScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& hint = fill(pill, "InputHint", 8);
   localizedLabel(hint, "title_input_keyboard", 52, Palette::kText);
   hint.addComponent<UIStartScreenInputInfo>();
+  // Blinks while the game's clock runs (a second shown, a second hidden).
+  hint.addComponent<PressTheKey_alpha>();
 }
 
 }  // namespace screens
