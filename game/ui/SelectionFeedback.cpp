@@ -10,7 +10,7 @@
 #include "game/display/SpringStateUtils.h"
 
 void SelectionFeedback::update() {
-  const auto* events = world().findFirstObjectOfType<engine::ui::EventSystem>();
+  const auto* events = world().tryService<engine::ui::EventSystem>();
   springState.targetPos = events && events->currentSelected() == &node() ? 1.0f : 0.0f;
   const engine::Time& time = world().time();
   fixedUpdate.PrepareStep(time.unscaledTime, time.fixedDeltaTime);

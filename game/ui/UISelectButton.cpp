@@ -11,7 +11,7 @@
 
 namespace {
 engine::ui::EventSystem* eventsOf(engine::World& world) {
-  return world.findFirstObjectOfType<engine::ui::EventSystem>();
+  return world.tryService<engine::ui::EventSystem>();
 }
 bool keyboardMode() { return InputManager::instance && InputManager::instance->currentMode() == InputMode::Keyboard; }
 }  // namespace
