@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "content/Game.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/host/web/WebHost.h"
+#endif
 #include "engine/host/headless/HeadlessHost.h"
 #include "engine/store/DataDirectory.h"
 #if CRUNCHPUP_HAS_DESKTOP
@@ -15,6 +18,12 @@
 // unless --data-dir names another.
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+#if defined(__EMSCRIPTEN__)
+  // In a web page: the page's address is the command line, localStorage holds the saves. The
+  // game goes on in the page's animation frames after main returns.
+  engine::WebHost web(setupGame);
+  return web.run(args);
+#endif
   const auto has = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
   if (has("--help")) {
     std::fputs(engine::HeadlessHost::helpText().c_str(), stdout);

@@ -1,6 +1,9 @@
 // The game simulated headless, as the automatic player plays it. BM_GameFrame runs the whole
 // game: start-up, the title screen tapped away, then sit-ups with the schedule, the visitors
-// and the sounds. BM_DogMotionFrame runs the dog alone (its graph, the motion rules, the
+// and the sounds. BM_GameFrameRosterFull resumes a returning player's session past 200 with
+// every unlockable visitor in its roster, so the mouse, the bird and its droppings, the dwarf
+// and the elephant are all on stage in their automatic loops; automatic mode plays without
+// the button, and nobody slaps the otter, so the session goes on for as long as it runs. BM_DogMotionFrame runs the dog alone (its graph, the motion rules, the
 // voice, the sound registry and the player), the part of every frame that never pauses. Each
 // reports the time per frame, game seconds per wall second on one core and heap allocations
 // per steady frame.
@@ -8,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "content/Game.h"
@@ -36,8 +40,15 @@ struct HeadlessGame {
   engine::MemoryKeyValueStore store;
   engine::World world;
 
-  HeadlessGame() {
-    world.addService<engine::Application>().setCommandLineArgs({std::string(AutoPlayer::kArgument)});
+  // `session`: a stored session record (with `finishes` in the progress record), resumed.
+  explicit HeadlessGame(std::string session = {}, int finishes = 0, bool autoplay = true) {
+    if (!session.empty()) {
+      store.set("GameSession", session);
+      store.set("Progress", "{\"numOfFinish\":" + std::to_string(finishes) + "}");
+    }
+    std::vector<std::string> args;
+    if (autoplay) args.emplace_back(AutoPlayer::kArgument);
+    world.addService<engine::Application>().setCommandLineArgs(args);
     world.provide<engine::KeyValueStore>(&store);
     setupGame(world);
     world.scenes().loadFirstScene();
@@ -98,6 +109,16 @@ void BM_GameFrame(benchmark::State& state) {
   if (!game.dogPlays()) state.SkipWithError("the game scene never came up");
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameRosterFull(benchmark::State& state) {
+  HeadlessGame game(R"({"characters":[0,1,2,3],"currentScore":201,"gameScene":0})", 5, /*autoplay=*/false);
+  game.frames(1);
+  runFrames(state, game);
+  if (!game.dogPlays()) state.SkipWithError("the game scene never came up");
+  for (const char* visitor : {"game_mouse", "game_bird", "game_dwarf", "game_elephant"})
+    if (!game.world.find(visitor)) state.SkipWithError("a visitor of the roster is not on stage");
+}
+BENCHMARK(BM_GameFrameRosterFull)->Unit(benchmark::kMicrosecond);
 
 void BM_DogMotionFrame(benchmark::State& state) {
   DogOnly dog;

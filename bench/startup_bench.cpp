@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,11 +87,16 @@ void BM_InProcessToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InProcessToFirstFrame)->Unit(benchmark::kMillisecond);
 
+struct Discard : engine::AudioOutput {
+  void write(const float*, int, int) override {}
+};
+
 void BM_SoundPreparationFrame(benchmark::State& state) {
   double dearest = 0, frames = 0;
   for (auto _ : state) {
     Game game;
     engine::AudioSystem& audio = engine::AudioSystem::of(game.world);
+    audio.addOutput(std::make_unique<Discard>());  // clips are made only while something listens
     game.world.frame(1.0f / 60);
     int n = 0;
     while (audio.preparing() && n < 600) {

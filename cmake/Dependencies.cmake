@@ -1,6 +1,8 @@
 # Third-party packages, all from Debian. Their headers are system headers, so our warning flags
 # never apply to them.
-find_package(nlohmann_json 3.10 REQUIRED)
+if(NOT EMSCRIPTEN)
+  find_package(nlohmann_json 3.10 REQUIRED)
+endif()
 
 find_path(STB_INCLUDE_DIR stb_truetype.h PATHS /usr/include/stb REQUIRED)
 add_library(stb INTERFACE)
@@ -25,3 +27,8 @@ endfunction()
 crunchpup_font(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core DejaVuSans.ttf)
 crunchpup_font(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf fonts-dejavu-core DejaVuSans-Bold.ttf)
 crunchpup_font(/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf fonts-vlgothic VL-Gothic-Regular.ttf)
+set(CRUNCHPUP_ASSETS_RUNTIME_DIR ${CRUNCHPUP_ASSETS_DIR})
+
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
+endif()

@@ -1,16 +1,26 @@
 #include "content/scenes/MainScene.h"
+#include "content/scenes/visitors/UnlockableVisitors.h"
 #include "content/ContentDirectory.h"
 
 #include <string>
 
 #include "content/scenes/GameFlowNodes.h"
-#include "content/scenes/PlaceholderGraph.h"
 #include "content/scenes/StageArt.h"
+#include "content/scenes/films/GameFilms.h"
+#include "content/scenes/visitors/DogVision.h"
+#include "content/scenes/visitors/GirlBearAndSheep.h"
+#include "content/scenes/visitors/Monkeys.h"
+#include "content/scenes/visitors/NewDogsAndBuddha.h"
+#include "content/scenes/visitors/Otter.h"
+#include "content/scenes/visitors/Seal.h"
+#include "content/scenes/visitors/Turtle.h"
+#include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/audio/hooks/elephant_FScontroller.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/MeltCount.h"
 #include "game/play/achievement_automatic_situps.h"
@@ -34,73 +44,11 @@
 #include "game/visitors/monkey_new_enter_controller.h"
 #include "game/visitors/mouse_controller.h"
 #include "game/visitors/newdogs_controller.h"
-#include "game/visitors/otter_controller.h"
-#include "game/visitors/otter_pull_score.h"
 
 namespace {
 
 using engine::AnimationController;
 using engine::Node;
-
-// The visitors react to nothing yet: until their graphs are authored, their controllers know
-// the names the schedule and the play hooks use.
-const PlaceholderGraph kElephant{"elephant",
-                                 {"elephant_0_enter", "elephant_1_stay", "elephant_1_loop", "elephant_1_sucking",
-                                  "elephant_1_empty", "elephant_1_AfterExhaling", "elephant_2_exit",
-                                  "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_AfterExhaling_auto"},
-                                 {},
-                                 {"exit"}};
-const PlaceholderGraph kBird{"bird", {"bird_0_enter", "bird_1_loop", "bird_2_transition", "bird_3_exit", "bird_4_nothing"}};
-const PlaceholderGraph kSeal{"ashika",
-                             {"game_ashika_add_2_00", "game_ashika_add_2_01", "game_ashika_add_2_02", "game_ashika 1",
-                              "game_ashika 2"},
-                             {"speed", "speed_02"},
-                             {"ashika_on", "ashika_go_stay"}};
-const PlaceholderGraph kSheepB{"hitsuji_addB",
-                               {"game_hitsuji_addB_00", "game_hitsuji_addB_01", "game_hitsuji_addB_02", "game_hitsuji_00",
-                                "game_hitsuji_stay", "game_hitsuji_stay_2", "game_hitsuji_2-1", "game_hitsuji_off_2",
-                                "game_hitsuji_stay_auto"},
-                               {"speed"},
-                               {"hitsuji_addB_on", "hitsuji_addB_off", "hitushi_go_hukkin", "hukkin_off", "hukkin_trigger",
-                                "back_stay", "go_hukkin2-2", "hitsuji_auto_trigger"}};
-const PlaceholderGraph kGirl{"girl",
-                             {"game_girl_02", "game_girl_02_bark", "game_girl_02_auto", "game_girl_add2_bear",
-                              "game_girl_add2_bear_idle", "game_girl_add2_hotoke_in", "game_girl_add2_hotoke_idle",
-                              "game_girl_add2_hotoke_do", "game_girl_add2_hotoke_out"},
-                             {"speed"},
-                             {"girl_on", "girl_off", "girl_bear_off", "girl_hotoke_in"},
-                             {"girl_add2_bear"}};
-const PlaceholderGraph kBear{"bear", {"game_bear_01", "game_bear_01_auto"}, {}, {"bear_on"}};
-const PlaceholderGraph kTurtle{"turtle",
-                               {"game_turtle_02", "game_turtle_02_1", "game_turtle_02_2", "game_turtle_03",
-                                "turtle_auto_stay", "turtle_auto_02_2"},
-                               {"speed"},
-                               {"turtle_on", "turtle_off", "back_stay", "go_turtle_02_1"}};
-const PlaceholderGraph kOtter{"otter",
-                              {"game_otter_01", "game_otter_03_00", "game_otter_04", "game_otter_04_00", "game_otter_05",
-                               "game_otter_06", "game_otter_06_first", "game_otter_06_first_b", "game_otter_06_00",
-                               "game_otter_06_00_2", "game_otter_07", "game_otter_07_end_boil", "game_otter_09",
-                               "game_otter_10", "game_otter_12"},
-                              {},
-                              {"go_01", "go_02", "go_04", "go_05", "go_06_00_2", "go_07", "go_07_end_boil", "go_09", "go_10",
-                               "go_12"}};
-const PlaceholderGraph kNewDogs{"newdogs",
-                                {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"},
-                                {"speed", "speed_0"},
-                                {"hukkin_off", "hukkin_trigger", "back_stay", "go_hukkin2-2"}};
-const PlaceholderGraph kMouse{"mouse",
-                              {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark", "game_mouse_2_transition_1",
-                               "game_mouse_2_transition_2", "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
-                               "game_mouse_3_loop", "game_mouse_3_loop_hunhun", "game_mouse_3_loop_fromBark",
-                               "game_mouse_4_transition", "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
-                               "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto", "game_mouse_empty"},
-                              {"speed"}};
-// The buddha waits off stage in the state that ends its arrival.
-const PlaceholderGraph kBuddha{"hotoke",
-                               {"game_hotoke_in_end", "game_hotoke_1", "game_hotoke_2", "game_hotoke_3", "game_hotoke_4",
-                                "game_hotoke_5", "game_hotoke_6"},
-                               {},
-                               {"hotoke_on", "hotoke_on_last"}};
 
 class Builder {
  public:
@@ -111,15 +59,10 @@ class Builder {
     n.setActive(active);
     return n;
   }
-  AnimationController& animate(Node& n, const PlaceholderGraph& graph) {
-    return n.addComponent<AnimationController>(graph.load(engine::AnimationSystem::of(world_).hooks()));
-  }
-  // A visitor's node, hidden until the schedule shows it, with its controller stub of class T.
+  // A visitor's node, hidden until the schedule shows it, with its controller of class T.
   template <class T>
-  T& visitor(const char* name, Node& parent, const PlaceholderGraph* graph = nullptr) {
-    Node& n = node(name, &parent, false);
-    if (graph) animate(n, *graph);
-    return n.addComponent<T>();
+  T& visitor(const char* name, Node& parent) {
+    return node(name, &parent, false).addComponent<T>();
   }
 
  private:
@@ -152,32 +95,33 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   dog.addComponent<achievement_automatic_situps>();
 
   Node& elephantNode = b.node("game_elephant", &all, false);
-  auto& elephantAnim = b.animate(elephantNode, kElephant);
+  auto& elephantSteps = buildElephant(world, elephantNode);
+  auto& elephantAnim = *elephantNode.getComponent<AnimationController>();
   motion.elephant_ani = &elephantAnim;
 
   auto& dwarf = b.visitor<dwarf_controller>("game_dwarf", all);
   Node& dwarfNode = dwarf.node();
   dwarf.igaguri = &dog;
+  buildDwarf(world, dwarf);
 
-  auto& bird = b.visitor<bird_controller>("game_bird", all, &kBird);
+  auto& bird = b.visitor<bird_controller>("game_bird", all);
   Node& birdNode = bird.node();
-  bird.igaguri = &dog;
-  bird.birdpoop1 = &b.node("birdpoop1", &birdNode, false);
-  bird.birdpoop2 = &b.node("birdpoop2", &birdNode, false);
+  buildBird(world, bird, dog);
 
-  auto& mouse = b.visitor<mouse_controller>("game_mouse", all, &kMouse);
+  auto& mouse = b.visitor<mouse_controller>("game_mouse", all);
   Node& mouseNode = mouse.node();
+  buildMouse(world, mouseNode);
   mouse.igaguri = &dog;
   mouse.all = &all;
   mouse.elephant = &elephantNode;
 
-  Node& girlNode = b.visitor<girl_controller>("game_girl", all, &kGirl).node();
-  auto* girlAnim = girlNode.getComponent<AnimationController>();
+  Node& girlNode = b.visitor<girl_controller>("game_girl", all).node();
+  auto* girlAnim = &animateVisitor(world, girlNode, visitor_places::kGirl);
 
-  Node& bearNode = b.visitor<bear_controller>("game_bear_01", all, &kBear).node();
-  auto* bearAnim = bearNode.getComponent<AnimationController>();
+  Node& bearNode = b.visitor<bear_controller>("game_bear_01", all).node();
+  auto* bearAnim = &animateVisitor(world, bearNode, visitor_places::kBear);
 
-  auto& seal = b.visitor<ashika_controller>("game_ashika", all, &kSeal);
+  auto& seal = b.visitor<ashika_controller>("game_ashika", all);
   Node& sealNode = seal.node();
   seal.dwarf = &dwarfNode;
   auto& slide = b.visitor<ashika_add1_controller>("game_ashika_add1", all);
@@ -186,17 +130,18 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   slide.ashika = &slideNode;
   slide.ashika_add2 = &sealNode;
   mouse.ashika_add = &slideNode;
+  seal_scene::build(world, slide, seal, dog);
 
   Node& sheepANode = b.visitor<hitsuji_addA_controller>("game_hitsuji_addA_01", all).node();
-  auto& sheepB = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all, &kSheepB);
-  Node& sheepBNode = sheepB.node();
-  sheepB.hitsuji_addB = &sheepBNode;
-  sheepB.hitsuji_addA = &sheepANode;
+  animateVisitor(world, sheepANode, visitor_places::kSheepA);
+  Node& sheepBNode = b.visitor<hitsuji_addB_controller>("game_hitsuji_addB_01", all).node();
+  animateVisitor(world, sheepBNode, visitor_places::kSheepB);
+  linkSheep(sheepANode, sheepBNode);
   bird.hitsuji_B = &sheepBNode;
+  buildSheepDroppings(world, bird, sheepBNode);
 
-  auto& newDogs = b.visitor<newdogs_controller>("game_newdogs", all, &kNewDogs);
-  Node& newDogsNode = newDogs.node();
-  newDogs.sheep = &sheepBNode;
+  Node& newDogsNode = b.visitor<newdogs_controller>("game_newdogs", all).node();
+  animateVisitor(world, newDogsNode, visitor_places::kNewDogs);
 
   // The monkeys: the arrival, and the stay node whose first child carries the nose. The
   // arrival is the one the button drives (the nose stretched by each press), not the timed one.
@@ -206,21 +151,24 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   Node& monkeys = b.node("game_monkey", &all, false);
   monkeyEnter.monkey = &monkeys;
   Node& monkeyNose = b.node("game_monkey_new_A_1", &monkeys);
-  monkeyNose.addComponent<monkey_new_controller>();
+  auto& noseMonkey = monkeyNose.addComponent<monkey_new_controller>();
+  monkeys_scene::build(world, monkeyEnter, monkeys, noseMonkey, dog);
   dwarf.monkey = &monkeys;
 
   // The turtle drops in from its arrival node into "game_turtle_01" under its parent.
   Node& turtleArrival = b.node("game_turtle_add", &all, false);
-  Node& turtleNode = b.node("game_turtle_01", &b.node("game_turtle_parent", &all), false);
-  auto& turtleAnim = b.animate(turtleNode, kTurtle);
+  Node& turtleParent = b.node("game_turtle_parent", &all);
+  Node& turtleNode = b.node("game_turtle_01", &turtleParent, false);
+  auto& turtleAnim = turtle_scene::build(world, turtleArrival, turtleParent, turtleNode, dog);
 
   Node& otterNode = b.node("game_otter", &all);
-  auto& otterAnim = b.animate(otterNode, kOtter);
-  otterNode.addComponent<otter_controller>();
-  otterNode.addComponent<otter_pull_score>();
+  auto& otterAnim = buildOtter(world, otterNode);
 
   Node& buddha = b.node("game_hotoke", &all);
-  auto& buddhaAnim = b.animate(buddha, kBuddha);
+  auto& buddhaAnim = animateVisitor(world, buddha, visitor_places::kBuddha);
+  linkGirl(girlNode, dog, buddha, sheepBNode, monkeyNose);
+  linkBear(bearNode, dog);
+  const BuddhaFoundNodes buddhaFound = placeNewDogsAndBuddha(world, all, newDogsNode, dog, sheepBNode, turtleNode, buddha);
 
   // The films and the dog vision sit outside the zoomed picture.
   Node& film100 = b.node("game_100_movie", nullptr, false);
@@ -229,8 +177,6 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film100Watcher.game_100_movie = &film100;
   film100Watcher.hitsuji_B = &sheepBNode;
   film100Watcher.mouse_ani = mouseNode.getComponent<AnimationController>();
-  // The dog's aura, the small buddha and the otter close-up are still to come; without the
-  // close-up the film's end starts automatic mode itself.
   Node& film200 = b.node("game_200_movie", nullptr, false);
   auto& film200Watcher = film200.addComponent<game_200_movie_controller>();
   film200Watcher.game_200_movie = &film200;
@@ -245,6 +191,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   film200Watcher.bird = &birdNode;
   film200Watcher.mouse = &mouseNode;
   film200Watcher.game_monkey_newA1 = &monkeyNose;
+  film200Watcher.aura_dog = &buddhaFound.dogAura;
+  film200Watcher.hotoke_mini = &buddhaFound.smallBuddha;
   Node& meltFilm = b.node("game_melt_movie", nullptr, false);
   dwarf.movie_100 = &film100;
   mouse.game_melt_movie = &meltFilm;
@@ -256,9 +204,11 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   vision.hukkin = &dog;
   vision.sheep_original_ani = sheepBNode.getComponent<AnimationController>();
   dwarf.dogvision = &visionRoot;
+  dog_vision_scene::build(world, vision);
 
   Node& meltNode = b.node("game_melt", nullptr);
   auto& melt = meltNode.addComponent<MeltCount>();
+  elephantSteps.meltCount = &meltNode;
   melt.game_melt_movie = &meltFilm;
   melt.igaguri = &dog;
   melt.hitsujiB = &sheepBNode;
@@ -270,6 +220,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   monkeyEnter.meltCount = &meltNode;
   film100Watcher.meltCount = &meltNode;
   film200Watcher.meltCount = &meltNode;
+  placeGameFilms(world, {&film100, &film200, &meltFilm, &dog, &meltNode, &sheepBNode, &monkeyNose, girlAnim});
+  buildOtterCloseup(world, nullptr, dog, film200Watcher, sheepBNode.getComponent<AnimationController>());
 
   schedule.otter = &otterAnim;
   schedule.game_otter = &otterNode;
@@ -297,7 +249,8 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   schedule.all = &all;
 
   // The session's flow through its ending; it stops the melt counter, so it comes after it.
-  buildGameFlowNodes(world, b.node("GameFlow", nullptr));
+  // The stage is the play part of the session: it stops once the ending moves past the film.
+  all.setParent(&buildGameFlowNodes(world, b.node("GameFlow", nullptr)));
 
   // The session's count to analytics, band by band, from the scene's first frame.
   b.node("ScoreAnalytics", nullptr).addComponent<ScoreAnalytics>();

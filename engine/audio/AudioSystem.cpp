@@ -247,7 +247,9 @@ void AudioSystem::prepareSome() {
 }
 
 void AudioSystem::endOfFrame() {
-  if (preparing()) prepareSome();
+  // Without a device or a capture nothing is ever heard, so nothing needs making (a clip read
+  // by other code is still made when read).
+  if (preparing() && (hostDriven_ || hasOutput())) prepareSome();
   if (hostDriven_) return;
   owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime) * config_.sampleRate;
   // The tolerance keeps a frame time that rounds just below a whole frame count from

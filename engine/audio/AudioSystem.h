@@ -55,7 +55,8 @@ class AudioSystem : public FrameSystem {
 
   // Makes deferred clips' samples a little at a time at the end of frames (at most
   // kPreparedFramesPerFrame sample frames a frame, so the work is the same in every run), so
-  // they are ready before they are first heard. A clip heard before its turn is made then.
+  // they are ready before they are first heard, while a device or a capture listens. A clip
+  // heard before its turn is made then.
   void prepareLater(std::shared_ptr<const AudioClip> clip);
   bool preparing() const { return nextToPrepare_ < toPrepare_.size(); }
   static constexpr std::int64_t kPreparedFramesPerFrame = 24000;

@@ -34,6 +34,16 @@ BilinearTap tapAt(float u, float v, int width, int height) {
   return {int(fu), int(fv), std::uint32_t((u - fu) * 256.0f), std::uint32_t((v - fv) * 256.0f)};
 }
 
+// Whether the n samples of a row from p fall on the centres of n neighbouring texels of one
+// row, all inside the image: the first and the last tap both without fractions, n - 1 texels
+// apart, on the same texel row (the taps move linearly, so those between fall on centres too).
+bool copiesTexels(Point p, const Transform2D& m, int n, int width, int height) {
+  const BilinearTap first = tapAt(p.x, p.y, width, height);
+  const BilinearTap last = tapAt(p.x + m.a * float(n - 1), p.y + m.b * float(n - 1), width, height);
+  return first.fx == 0 && first.fy == 0 && last.fx == 0 && last.fy == 0 && last.y == first.y &&
+         last.x - first.x == n - 1 && first.x >= 0 && last.x < width && first.y >= 0 && first.y < height;
+}
+
 // a + (b - a) * w / 256 on every channel, w in 0..256.
 std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   const std::uint32_t iw = 256u - w;
@@ -85,6 +95,17 @@ void image(std::uint32_t* out, int n, int x0, int y, const Image& img, const Tra
            std::uint32_t opacity) {
   const int w = img.width(), h = img.height();
   const Point p = m.apply({float(x0) + 0.5f, float(y) + 0.5f});
+  if (n > 0 && copiesTexels(p, m, n, w, h)) {
+    // Pixels on texel centres, one texel a pixel (a picture shown at its own size, such as a
+    // film on a screen of its size): bilinear weights of 0 would give the texels themselves.
+    const BilinearTap first = tapAt(p.x, p.y, w, h);
+    const std::uint32_t* row = img.row(first.y);
+    for (int i = 0; i < n; ++i) {
+      const std::uint32_t texel = row[first.x + i];
+      out[i] = opacity == 255 ? texel : pixel::scale(texel, opacity);
+    }
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const BilinearTap tap = tapAt(p.x + m.a * float(i), p.y + m.b * float(i), w, h);
     const int xa = std::clamp(tap.x, 0, w - 1), xb = std::clamp(tap.x + 1, 0, w - 1);

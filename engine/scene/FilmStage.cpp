@@ -1,6 +1,7 @@
 #include "engine/scene/FilmStage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/PlatformLog.h"
@@ -51,9 +52,14 @@ void FilmStage::finish(FrameTarget& target) {
   const int width = std::min(frame_.width(), target.width()), height = std::min(frame_.height(), target.height());
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = frame_.row(y);
-    for (int x = 0; x < width; ++x) {
+    std::uint8_t* out = target.pixel(0, y);
+    for (int x = 0; x < width; ++x, out += 4) {
+      // Opaque pixels (nearly all of a film's) are the same straight, bytes in packed order.
+      if (render::pixel::alpha(row[x]) == 255) {
+        std::memcpy(out, &row[x], 4);
+        continue;
+      }
       const render::Rgba8 c = render::pixel::unpremultiply(row[x]);
-      std::uint8_t* out = target.pixel(x, y);
       out[0] = c.r;
       out[1] = c.g;
       out[2] = c.b;

@@ -10,7 +10,7 @@ using TweenCallback = InlineFunction<void(), 48>;
 using FloatGetter = InlineFunction<float(), 16>;
 using FloatSetter = InlineFunction<void(float), 16>;
 
-static_assert(sizeof(TweenCallback) == 56, "a callback is 48 bytes of captures and one call pointer");
-static_assert(sizeof(FloatGetter) == 24 && sizeof(FloatSetter) == 24);
+static_assert(sizeof(TweenCallback) == 48 + sizeof(void*), "a callback is 48 bytes of captures and one call pointer");
+static_assert(sizeof(FloatGetter) == 16 + sizeof(void*) && sizeof(FloatSetter) == 16 + sizeof(void*));
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/ui/RawImageSource.h"
 
 namespace engine::ui {
 
@@ -10,6 +11,7 @@ void RawImage::draw(const GraphicDrawContext& ctx) {
   const float alpha = c.a * ctx.alpha;
   if (alpha <= 0 || ctx.size.x <= 0 || ctx.size.y <= 0) return;
   const render::Rect box{0, 0, ctx.size.x, ctx.size.y};
+  const render::Image* texture = source ? source->picture() : this->texture;
   if (!texture || texture->width() <= 0 || texture->height() <= 0 || uvRect.width == 0 ||
       uvRect.height == 0) {
     ctx.list.fillRect(box, c.withAlpha(alpha));

@@ -23,7 +23,12 @@ std::int64_t VideoPlayer::currentFrameCount() const { return world().time().fram
 bool VideoPlayer::isPrepared() const { return preparedFrom_ >= 0 && currentFrameCount() >= preparedFrom_; }
 
 void VideoPlayer::trace(const char* op) {
-  world().trace().event("video").str("node", node().name()).str("op", op).str("film", film ? film->name : "");
+  world().trace().event("film").str("node", node().name()).str("op", op).str("film", film ? film->name : "");
+}
+
+void VideoPlayer::traceSeek() {
+  world().trace().event("film").str("node", node().name()).str("op", "seek").str("film", film ? film->name : "").num(
+      "frame", frame_);
 }
 
 void VideoPlayer::prepare() {
@@ -33,9 +38,12 @@ void VideoPlayer::prepare() {
   }
   if (preparedFrom_ >= 0) return;
   preparedFrom_ = currentFrameCount() + 1;
-  picture_.resize(film->width, film->height);
+  // The picture keeps its buffer from one showing to the next: only a film of another size
+  // allocates.
+  if (picture_.width() != film->width || picture_.height() != film->height) picture_.resize(film->width, film->height);
   drawnFrame_ = -1;
   soundTrackSource();  // made now rather than in the middle of playback
+  trace("prepare");
 }
 
 void VideoPlayer::play() {
@@ -48,6 +56,7 @@ void VideoPlayer::play() {
 }
 
 void VideoPlayer::pause() {
+  if (playRequested_) trace("pause");
   playRequested_ = false;
   if (AudioSource* s = audioOutput.get()) s->pause();
 }
@@ -71,6 +80,7 @@ void VideoPlayer::setFrame(std::int64_t frame) {
   ended_ = false;
   AudioSource* s = audioOutput.get();
   if (s && s->isPlaying()) s->setTime(static_cast<float>(time_));
+  traceSeek();
 }
 
 const FrameTarget* VideoPlayer::texture() {

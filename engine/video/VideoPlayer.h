@@ -61,6 +61,7 @@ class VideoPlayer : public Component {
   void syncSoundTrack();
   AudioSource* soundTrackSource();
   void trace(const char* op);
+  void traceSeek();
   std::int64_t currentFrameCount() const;
 
   std::int64_t preparedFrom_ = -1;  // world frame from which the film counts as prepared

@@ -51,9 +51,13 @@ void EnableCameraIfAspectWasClamped::update() {
   if (!camera) return;
   camera->setEnabled(!viewportOf(*this).fillsScreen);
   if (camera->enabled()) return;
-  // Something must draw: with every other camera off, this one fills the screen.
-  cameras_.clear();
-  world().findObjectsOfType(cameras_);
+  // Something must draw: with every other camera off, this one fills the screen. The cameras
+  // are looked for again only when objects come or go (a search walks every node).
+  if (const std::uint64_t revision = world().registry().revision(); revision != searched_) {
+    cameras_.clear();
+    world().findObjectsOfType(cameras_, true);
+    searched_ = revision;
+  }
   const bool anyOn =
       std::any_of(cameras_.begin(), cameras_.end(), [](const engine::Camera* c) { return c->isActiveAndEnabled(); });
   if (!anyOn) camera->setEnabled(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,5 +50,6 @@ class EnableCameraIfAspectWasClamped : public engine::Component {
   void update() override;
 
  private:
-  std::vector<engine::Camera*> cameras_;  // kept, so the search allocates once
+  std::vector<engine::Camera*> cameras_;  // every camera, active or not, as of searched_
+  std::uint64_t searched_ = ~std::uint64_t{0};
 };

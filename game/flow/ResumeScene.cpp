@@ -5,6 +5,8 @@
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/StoredGameScene.h"
+#include "game/flow/VideoFrameWatch.h"
+#include "game/flow/game_last_movie_controller.h"
 #include "game/records/GameSession.h"
 
 namespace {
@@ -22,7 +24,8 @@ void ResumeScene::onEnable() {
       break;
     case GameScene::EndScore:
       if (engine::Node* cover = fade.get()) cover->setActive(true);
-      // The end film restarts at its score part once its controller reads a start frame.
+      // The end film restarts at its score part.
+      if (auto* film = video_frame_watch::controllerOf(EndVideo::firstInSceneOf(node()))) film->startFrame = kScorePartFrame;
       chosen = videoScene.get();
       break;
     case GameScene::EndUnlock:

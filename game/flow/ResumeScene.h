@@ -24,4 +24,5 @@ class ResumeScene : public engine::Component {
 
  private:
   void coverAtOnce() const;
+  void startEndFilmAtScorePart() const;
 };

@@ -1,6 +1,10 @@
 #pragma once
-// The melt counter's data, as the schedule and the roster switch it. Its rules (the idle
-// time, the melt film, the melted dog) are still to come.
+// The melt counter, on the melt node: it measures how long the player has left the button
+// alone (between counts 10 and 199, outside the buddha's visit) and, after meltWaitCount
+// seconds, shows the melt film; once the film is prepared it takes the button from the dog
+// and sheep B and clears the bird's droppings. game_melt2_controller hands the button back
+// (state Ready) when the dog has been tapped back into shape; enabling the counter again
+// clears the idle time and hides the film.
 #include <cstdint>
 
 #include "engine/anim/AnimationController.h"
@@ -25,5 +29,13 @@ class MeltCount : public engine::Component {
   // The idle count may run: the opposite of the pause flag, and true once the count is above 0.
   bool meltCountEnable = false;
   float meltWaitCount = 30;
-  bool reset = false;
+  bool reset = false;  // clear the idle time and return to Ready; set each time it is enabled
+
+  void onEnable() override { reset = true; }
+  void update() override;
+
+ private:
+  State next();
+  bool idleMayGrow() const;
+  void enter(State n);
 };

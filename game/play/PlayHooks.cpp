@@ -4,6 +4,7 @@
 #include "game/play/autoSitups_counter.h"
 #include "game/play/auto_debug_turtle_on.h"
 #include "game/play/bear_counter.h"
+#include "game/play/game_hotoke_in.h"
 #include "game/play/girl_stay_counter.h"
 #include "game/play/girl_stay_counter_ke1.h"
 #include "game/play/girl_stay_counter_ke2.h"
@@ -16,6 +17,7 @@
 #include "game/play/monkey_controller_trigger.h"
 #include "game/play/otter_04_count.h"
 #include "game/play/otter_06_count.h"
+#include "game/play/rewound_to_entry.h"
 #include "game/play/stay_counter.h"
 #include "game/play/visibleCount.h"
 #include "game/play/visibleCount_auto.h"
@@ -38,7 +40,9 @@ void registerPlayHooks(engine::StateHookRegistry& registry) {
   registry.add<hukkin_auto_activeBear>("hukkin_auto_activeBear");
   registry.add<hukkin_stay_auto>("hukkin_stay_auto");
   registry.add<auto_debug_turtle_on>("auto_debug_turtle_on");
+  registry.add<rewound_to_entry>("rewound_to_entry");
   registry.add<monkey_controller_trigger>("monkey_controller_trigger");
+  registry.add<game_hotoke_in>("game_hotoke_in");
   // Hooks the animation data names that change nothing.
   registry.add<stay_counter>("stay_counter");
   registry.add<hotoke_aura>("hotoke_aura");

@@ -320,8 +320,9 @@ void hukkin::sealRule(const Frame& f) {
     return;
   }
   if (f.c >= 21 && !ashika_debag_void && ashika_debag) {
-    setActive(game_ashika, true);
+    // Placed before it is shown, so the seal's controller starts at its place and never swims.
     if (engine::Node* seal = game_ashika.get()) seal->setPosition(kSealPlace);
+    setActive(game_ashika, true);
     if (auto* ani = ashika_anim.get()) ani->play("game_ashika 1");
     ashika_debag = false;
   }

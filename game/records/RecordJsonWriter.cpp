@@ -1,9 +1,9 @@
 #include "game/records/RecordJsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ShortestFloat.h"
 #include "engine/core/Trace.h"
 
 void RecordJsonWriter::member(std::string_view name) {
@@ -26,8 +26,7 @@ void RecordJsonWriter::operator()(std::string_view name, float value) {
   if (std::isnan(value)) value = 0;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   char text[32];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  out_.append(text, result.ptr);
+  out_.append(text, engine::writeShortestFloat(text, text + sizeof text, value));
 }
 
 void RecordJsonWriter::operator()(std::string_view name, bool value) {

@@ -1,8 +1,9 @@
 #pragma once
-// The sliding seal. The slide itself (the seal moved along its path while the button is held,
-// its travelling loop sound) is still to come: for now only the end of the slide runs, in the
-// first frame the schedule shows the node, so the dog gets the button back at once and the
-// main seal takes its place.
+// The sliding seal at count 20. While the button is held the seal slides along its path
+// across the picture with its loop travelling from right to left; a release halts both. Once
+// it has passed x = -9 the slide ends: its node is hidden, the dog gets the button back and
+// rests, the melt counter runs again and the main seal comes in. Holding from the first press
+// to the end without one release earns "seal_slide".
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -10,12 +11,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "game/visitors/seal/SealLoop.h"
 #include "engine/tween/Sequence.h"
 
 class ashika_add1_controller : public engine::Component {
   CP_COMPONENT(ashika_add1_controller)
 
  public:
+  static constexpr float kEndX = -9;
+  static constexpr float kSlideSeconds = 10;
+  static constexpr float kSoundSeconds = 14;
+  static constexpr float kFadeSeconds = 0.5f;
+
   engine::Ref<engine::AnimationController> hukkin_ani;
   engine::Ref<engine::AnimationController> animator;
   engine::Ref<engine::Node> self;  // hidden when the slide ends
@@ -32,9 +39,16 @@ class ashika_add1_controller : public engine::Component {
   bool stop_moving_bool = false;
   bool noReleasingButton = true;
 
+  void start_moving();
+  void stop_moving();
+
   void awake() override;
   void update() override;
+  void onDisable() override;
 
  private:
   void endOfSlide();
+  void followButton(engine::AnimationController& seal);
+
+  SealLoop loop_{SoundEvent::ashika_loop_up};
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The dog vision, the scene seen through the dog's eyes. The vision itself (the tilted,
-// trembling view, its figures, its timers and achievement) is still to come: for now only
-// leaving it runs, in the first frame the schedule shows the vision, so the dog gets the
-// button back and rests in the look it last rested in. The schedule writes the look flags
-// every frame.
+// The dog vision, the scene seen through the dog's eyes, shown by the schedule after a long
+// hold in hold phase 3. The view starts tilted and trembles; holding plays the view's own
+// rise and tilts it, releasing lets it sink and straightens it, with the sit-up sounds. The
+// figures in it follow the count. After 7 s of play a release near the top of a rise leaves
+// it; after 30 s, 3 s without holding leave it too. Entering it earns "dogvision" once per
+// range of counts. The schedule writes which of the dog's looks last rested every frame.
 #include <cstdint>
 
 #include "engine/anim/AnimationController.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/tween/Tween.h"
 
 class dogVision_controller : public engine::Component {
   CP_COMPONENT(dogVision_controller)
@@ -49,10 +51,22 @@ class dogVision_controller : public engine::Component {
   std::int32_t Timer_noInput_maximum = 3;
   std::int64_t visibleCount = 0;
 
+  // Shows the figures the count (and sheep B's exercise) calls for.
+  void CheckCharacterExistence();
   // Gives the button back to the dog and hides the vision.
   void leaveDogVision();
 
   void awake() override;
+  void onEnable() override;
   void update() override;
   void onDisable() override;
+
+ private:
+  void unlockForCount();
+  void runTimers(bool held, bool released);
+  void tilt(bool held, bool released, engine::AnimationController& view);
+  void followButton(bool held, bool pressed, bool released, engine::AnimationController& view);
+  void rotateAll(engine::Vec3 angles, float seconds);
+
+  engine::Tween shake_;
 };

@@ -1,6 +1,11 @@
 #pragma once
-// The dwarf's data and its entry into automatic mode. Its other rules (copying the dog's
-// sit-ups, the fades, the mix) are still to come; the node draws nothing yet.
+// The dwarf: fades in beside the dog over 10 s, copies the dog's sit-ups with its own three
+// stages (a bow that follows the button through the dog's first half, a laughing hip-swing
+// loop, a closing step), stays 10 s and fades out over 10 s, then hides itself so the schedule
+// brings it back 30 counts later. A film, the monkeys' visit or the dog vision holds it idle and
+// stops its stay. In automatic mode it stays for good. It never changes the dog or the count.
+#include <string_view>
+
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -38,9 +43,25 @@ class dwarf_controller : public engine::Component {
   engine::AudioMixerSnapshot* audio_all_min = nullptr;
   engine::AudioMixerSnapshot* audio_all_end = nullptr;
 
-  // Enters automatic mode. For now only the dwarf's own flags change; the mix, the tweens,
-  // the picture and the idle state follow with the dwarf's rules.
+  // Enters automatic mode: every running tween of the game is killed, the dwarf shows fully
+  // and waits idle for the dog's automatic sit-ups.
   void dwarf_autoMode();
+  // Mutes the dwarf's loops (the 200 film starts).
+  void dwaft_soundKill();
 
-  CP_METHODS(dwarf_controller, CP_METHOD(dwarf_controller, dwarf_autoMode))
+  CP_METHODS(dwarf_controller, CP_METHOD(dwarf_controller, dwarf_autoMode),
+             CP_METHOD(dwarf_controller, dwaft_soundKill))
+
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+
+ private:
+  void loopSounds();
+  void automaticRules(std::string_view dogState, float dogTime);
+  void playRules(std::string_view dogState, float dogTime);
+  void close();
+  void mix(engine::AudioMixerSnapshot* snapshot, float seconds) const;
+  void setSpeed(float speed) const;
+  void setAlpha(float alpha) const;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/play/MeltCount.h"
 #include "game/play/hukkin_02.h"
+#include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/hitsuji_addB_controller.h"
 
@@ -14,11 +15,27 @@ void game_100_movie_controller::awake() {
   ashika_ani = findOnNode<engine::AnimationController>(world(), "game_ashika");
 }
 
-// The film would end on the first frame it is found prepared and no longer playing; with no
-// film yet, it ends at once.
-void game_100_movie_controller::update() { endOfFilm(); }
+void game_100_movie_controller::update() {
+  switch (watchFilm(game_100_movie, wasPlaying)) {
+    case FilmPhase::Unprepared:
+      return;
+    case FilmPhase::NotStarted:
+    case FilmPhase::Playing:
+      hold();
+      return;
+    case FilmPhase::Ended:
+      endOfFilm();
+      return;
+  }
+}
 
-// Hiding the film's node stops this watcher, so the end runs once per showing.
+// The sheep and the mouse would answer the button the dog no longer has.
+void game_100_movie_controller::hold() {
+  if (auto* sheep = componentOf<hitsuji_addB_controller>(hitsuji_B)) sheep->hitsuji_enable = false;
+  engine::AnimationController* mouse = mouse_ani.get();
+  if (mouse && mouse->isActiveAndEnabled()) mouse->play("game_mouse_1_loop");
+}
+
 void game_100_movie_controller::endOfFilm() {
   if (engine::AnimationController* sheep = controllerOf(hitsuji_B)) sheep->play("game_hitsuji_stay");
   if (auto* sheep = componentOf<hitsuji_addB_controller>(hitsuji_B)) sheep->hitsuji_enable = true;

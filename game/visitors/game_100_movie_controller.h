@@ -1,9 +1,8 @@
 #pragma once
-// The watcher of the film at count 100. The film itself is still to come (its node has no
-// picture or video player yet), and with it the waiting for the film and the holds of the
-// sheep and the mouse while it plays: for now only the film's end runs, in the first frame
-// the schedule shows the film's node, so the dog gets the button back at once and the new
-// dogs appear.
+// The watcher of the film at count 100, on the film's node. While the film is prepared and
+// not over it holds sheep B and keeps the mouse in its loop; when it is over the dog gets the
+// button back, the melt counter runs again, the dog rests, the seal is reset and the new dogs
+// appear. Hiding the film's node stops the watcher, so the end runs once per showing.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -24,8 +23,10 @@ class game_100_movie_controller : public engine::Component {
   bool wasPlaying = false;  // the film has been seen playing
 
   void awake() override;
+  void onEnable() override { wasPlaying = false; }
   void update() override;
 
  private:
+  void hold();
   void endOfFilm();
 };

@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 #include "game/play/hukkin.h"
+#include "game/records/GameUIStateShared.h"
 #include "game/visitors/AutomaticModeEntry.h"
+#include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/dwarf_controller.h"
 #include "game/visitors/monkey_new_controller.h"
@@ -12,18 +14,26 @@ using namespace visitor_links;
 void game_200_movie_controller::awake() {
   igaguri = world().find("game_igaguri");
   hukkin_ani = controllerOf(igaguri);
+  // The dwarf's sound is its own to kill; its controller names the operation.
+  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
+    visitor->callMethod("dwaft_soundKill");
+  if (auto* nose = componentOf<monkey_new_controller>(game_monkey_newA1)) nose->monkey_autoModo();
 }
 
-// The film would end on the first frame it is found prepared and no longer playing; with no
-// film yet, it ends at once.
-void game_200_movie_controller::update() { endOfFilm(); }
+void game_200_movie_controller::update() {
+  if (watchFilm(game_200_movie, wasPlaying) == FilmPhase::Ended) endOfFilm();
+}
 
 // Both ways hide the film's node, which stops this watcher, so the end runs once.
 void game_200_movie_controller::endOfFilm() {
-  if (otter_closeup)
+  if (otter_closeup) {
     finish_goToOtterCloseup();
-  else
-    finish_pre();
+    return;
+  }
+  // The film mix is kept on for the close-up that follows this film; without one, nobody
+  // would take it off.
+  if (GameUIStateShared::instance) GameUIStateShared::instance->isVideoPlaying = false;
+  finish_pre();
 }
 
 void game_200_movie_controller::finish_goToOtterCloseup() {

@@ -1,13 +1,12 @@
 #pragma once
-// The watcher of the film at count 200. The film itself is still to come (its node has no
-// picture or video player yet), and with it what the film's start does (muting the dwarf,
-// the monkey's automatic mode): for now only the film's end runs, in the first frame the
-// schedule shows the film's node.
+// The watcher of the film at count 200, on the film's node. When it first wakes it mutes the
+// dwarf and puts the staying monkey into automatic mode; once the film has played and
+// stopped it hands over to the otter close-up, whose own end starts automatic mode.
 //
-// The film's end hands over to the otter close-up, whose own end starts automatic mode. The
-// close-up is still to come as well: while the scene gives no `otter_closeup`, the film's end
-// runs that same automatic-mode set-up itself (`finish_pre`), so the session goes on past 200
-// in automatic mode instead of waiting for a close-up that never shows.
+// The film's end hands over to the otter close-up, whose own end starts automatic mode. A scene
+// that gives no `otter_closeup` gets that same automatic-mode set-up from the film's end itself
+// (`finish_pre`), so the session goes on past 200 instead of waiting for a close-up that never
+// shows.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -43,6 +42,7 @@ class game_200_movie_controller : public engine::Component {
   void finish_pre();
 
   void awake() override;
+  void onEnable() override { wasPlaying = false; }
   void update() override;
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
-// Sheep A's data. Its rules (answering the button, leaving once sheep B rests) are still to
-// come; the node draws nothing yet.
+// Sheep A waits at the mat's edge and answers the button with its own animation until sheep
+// B, which walks in beside it, has started its sit-ups; then it leaves.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRegistry.h"
@@ -13,4 +13,7 @@ class hitsuji_addA_controller : public engine::Component {
   engine::Ref<engine::AnimationController> hitsuji_B_anim;
   // Switched off while the game is paused.
   bool hitsuji_A_enabled = true;
+
+  void awake() override;
+  void update() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Sheep B's data. Its rules (the walk-in, the sit-ups with the button) are still to come;
-// the node draws nothing yet.
+// Sheep B walks in along a fixed path while the player presses, its walking sounds travelling
+// with it, and then does sit-ups beside the dog with the same button. Others switch its
+// readiness (hitsuji_enable) off while they need the button.
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
@@ -29,4 +30,12 @@ class hitsuji_addB_controller : public engine::Component {
   engine::Vec3 soundObj_endPosition{};
   std::vector<engine::Vec3> soundPosPaths;
   bool done_halfSitUp = false;
+
+  void awake() override;
+  void update() override;
+  void onDisable() override;
+
+ private:
+  void buildWalk();
+  void situpRules(engine::AnimationController& sheep, bool held);
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The staying monkey's data. Its rules (the nose stretched with the button or, in automatic
-// mode, with the dog's rises) are still to come; the node draws nothing yet.
+// The staying monkey on "game_monkey_new_A_1": its nose stretches out with each press and
+// back with each release; in automatic mode it follows the dog's rises instead, with one
+// "in" sound per rise and one "out" per landing. While the girl claps or the dog melts the
+// nose stays where it is.
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRegistry.h"
@@ -9,6 +11,9 @@ class monkey_new_controller : public engine::Component {
   CP_COMPONENT(monkey_new_controller)
 
  public:
+  // How fast the nose follows the dog in automatic mode (Blend units a second).
+  static constexpr float kAutoSpeed = 15;
+
   engine::Ref<engine::AnimationController> animator;
   engine::Ref<engine::AnimationController> hukkin_anim;  // the dog's
   float Blend = 1;
@@ -25,4 +30,21 @@ class monkey_new_controller : public engine::Component {
 
   // Switches the nose to follow the dog's rises for good.
   void monkey_autoModo() { autoMode = true; }
+
+  // Animation events of the monkey's steps.
+  void footSound1();
+  void footSound2();
+  void footSound3();
+  void footSound4();
+
+  CP_METHODS(monkey_new_controller, CP_METHOD(monkey_new_controller, footSound1),
+             CP_METHOD(monkey_new_controller, footSound2), CP_METHOD(monkey_new_controller, footSound3),
+             CP_METHOD(monkey_new_controller, footSound4))
+
+  void start() override;
+  void update() override;
+
+ private:
+  void followDog(std::string_view dogState);
+  void followButton();
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The monkeys' arrival at count 145. The arrival itself (each press stretching the arriving
-// monkey's nose, each release pulling it back, five full stretches within 7 s) is still to
-// come: for now only its end runs, in the first frame the schedule shows the arrival, so the
-// dog gets the button back at once and the staying monkeys take over.
+// The monkeys' arrival at count 145, driven by the button: each press stretches the arriving
+// monkey's nose out, each release pulls it back. Once 7 s have passed, five stretches reached
+// the full length and the nose is back in, the arrival hands over: the dog gets the button
+// back, the melt counter runs again and the staying monkeys take over.
 #include <cstdint>
 
 #include "engine/anim/AnimationController.h"
@@ -14,6 +14,9 @@ class monkey_new_enter_controller : public engine::Component {
   CP_COMPONENT(monkey_new_enter_controller)
 
  public:
+  static constexpr float kMinimumSeconds = 7;
+  static constexpr std::int32_t kStretchesNeeded = 5;
+
   engine::Ref<engine::AnimationController> animator;
   float Blend = 1;  // the nose's stretch, 1 (in) to 5 (fully out)
   float AddValue = 0;
@@ -25,6 +28,16 @@ class monkey_new_enter_controller : public engine::Component {
   float count = 0;
   bool extendedNose_toMax = false;
   std::int32_t NumberOfExtendedNose = 0;
+
+  // Animation events of the arriving monkey's steps.
+  void footSound1();
+  void footSound2();
+  void footSound3();
+  void footSound4();
+
+  CP_METHODS(monkey_new_enter_controller, CP_METHOD(monkey_new_enter_controller, footSound1),
+             CP_METHOD(monkey_new_enter_controller, footSound2), CP_METHOD(monkey_new_enter_controller, footSound3),
+             CP_METHOD(monkey_new_enter_controller, footSound4))
 
   void start() override;
   void update() override;

@@ -1,10 +1,16 @@
 #pragma once
-// The mouse's data. Its rules (the climb, the ride, the four ways of leaving) are still to
-// come; the node draws nothing yet.
+// The mouse: climbs onto the resting dog, rides its sit-ups, flaps while the dog lies back,
+// follows the button through the dog's long holds and leaves in one of four ways (pushed off
+// at the third hold stage, forcibly some counts after it came, blown off by the elephant's
+// strong spray, or when the melt film starts). Its rules run after every frame update, so
+// they see the dog's state of this frame, and end by stepping the mouse's own controller,
+// which the regular animation pass evaluates only in the frame the mouse is shown.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 
@@ -41,4 +47,29 @@ class mouse_controller : public engine::Component {
   bool mouse_flap_2_bool = false;
   bool mouse_loop_bool = false;
   bool enableExit_autoMode = true;
+
+  // Called by the mouse's clips.
+  void se_drop_play();
+  void se_drop_delay();
+  void se_voice_play();
+  // The mouse leaves: the next appearance is drawn and the dog is given back to the player.
+  void exit_process();
+
+  CP_METHODS(mouse_controller, CP_METHOD(mouse_controller, se_drop_play), CP_METHOD(mouse_controller, se_drop_delay),
+             CP_METHOD(mouse_controller, se_voice_play), CP_METHOD(mouse_controller, exit_process))
+
+  void awake() override;
+  void onEnable() override;
+  void lateUpdate() override;
+
+ private:
+  void automaticRules(std::string_view dogState);
+  void departureRules(std::string_view dogState);
+  void climbRules(float dt);
+  void rideRules(std::string_view dogState, float dogTime);
+  void flapRules();
+  void meltRule();
+  void zoom(engine::Vec3 position, engine::Vec3 scale);
+  void setDogAnimating(bool on) const;
+  void setSpeed(float speed) const;
 };

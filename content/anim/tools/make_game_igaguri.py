@@ -26,8 +26,16 @@ set per family and look. The families:
     melt          slumping into a puddle
     bark          the bark after meeting the new dogs' rhythm
     girl_stay     resting beside the girl
-    girl_situp    the joint sit-up with the girl (rise, top, lying back)
-    bear          the bear's visit
+    girl_lie_down lying down beside the girl as her phase starts
+    girl_rise     rising together with the girl
+    girl_top      arriving at the top beside her (the counted sit-up)
+    girl_hold     swaying at the top while she exercises
+    girl_lie_back lying back from the top
+    girl_floor    the bump on the mat beside her
+    bear_surprise the start of surprise as the bear bursts in
+    bear_tremble  trembling wide-eyed while the bear flexes beside the dog
+    bear_leaves   relief as the bear leaves
+    bear          the bear's whole visit in one clip (its automatic start)
     elephant_push pushing the elephant's trunk away
     elephant_suck being sucked and sprayed by the elephant
     look_change   the change of coat when the buddha leaves
@@ -98,20 +106,20 @@ ROLES = {
     "girl_stay": ("girl_stay", 1.0, {"loop": True}),
     "heavy": ("heavy_rise", 0.4, {"follows": True}),
     "rise": ("rise", RISE_LENGTH, {"follows": True}),
-    "girl_rise": ("girl_situp", RISE_LENGTH, {"follows": True}),
+    "girl_rise": ("girl_rise", RISE_LENGTH, {"follows": True}),
     "top": ("top", 0.5, {}),
     "lowering": ("lowering", 0.1, {"follows": True}),
     "lowering_end": ("lowering_end", 0.25, {}),
-    "girl_start": ("girl_situp", 0.15, {"follows": True}),
-    "girl_situp": ("girl_situp", 0.5, {}),
-    "girl_loop": ("girl_situp", 1.2, {"loop": True}),
-    "girl_restart": ("girl_situp", 0.1, {"follows": True}),
-    "girl_floor": ("girl_situp", 0.25, {}),
+    "girl_start": ("girl_lie_down", 0.15, {"follows": True}),
+    "girl_situp": ("girl_top", 0.5, {}),
+    "girl_loop": ("girl_hold", 1.2, {"loop": True}),
+    "girl_restart": ("girl_lie_back", 0.1, {"follows": True}),
+    "girl_floor": ("girl_floor", 0.25, {}),
     "off_rest": ("lowering_end", 0.5, {}),
     "ha": ("pant", 1.2, {}),
-    "bear1": ("bear", 1.0, {}),
-    "bear2": ("bear", 2.0, {}),
-    "bear3": ("bear", 1.0, {}),
+    "bear1": ("bear_surprise", 1.0, {}),
+    "bear2": ("bear_tremble", 2.0, {}),
+    "bear3": ("bear_leaves", 1.0, {}),
     "ele_enter": ("elephant_push", 0.2, {"follows": True}),
     "ele_loop": ("elephant_push", 0.8, {"loop": True}),
     "ele_push": ("elephant_push", 0.25, {}),

@@ -511,10 +511,25 @@ pose("bark", face="bark", show=["bark_lines"], parts_={"head": {"rotate": 14, "t
 clip("bark", [key(0, "flat", "OutBack"), key(0.14, "bark", "InOutSine"), key(0.32, "flat_happy", "OutBack"),
               key(0.48, "bark", "InOutSine"), key(0.68, "flat_happy", "InOutSine"), key(1, "flat")])
 
-# With the girl: a cheerful sit-up together, up and back down.
+# With the girl: the cheerful curl at the top.
 pose("girl_top", curl=1.0, face="happy", flush=0.2, parts_={"tail": {"rotate": 15}})
-clip("girl_situp", [key(0, "flat_happy", "InOutSine"), key(0.4, "girl_top", "InOutSine"),
-                    key(0.6, "girl_top", "InOutSine"), key(1, "flat_happy")])
+
+# The joint phase with the girl, one clip per role, so each state shows its own moment: lying
+# down beside her, rising together (cheerful effort, no scrunched face), arriving at the top
+# with a bounce, swaying there while she exercises, lying back and bumping on the mat.
+pose("girl_low", curl=0.45, face="happy")
+pose("girl_rise_40", curl=0.87, face="effort", flush=0.3, parts_={"torso": {"scale": [1.03, 0.98]}})
+pose("girl_arrive", curl=1.06, face="happy", flush=0.25, parts_={"rig": {"scale": [1.04, 0.94]},
+                                                                  "tail": {"rotate": 25}})
+pose("girl_sway_l", curl=0.98, face="happy", flush=0.15, parts_={"torso": {"rotate": 3}, "tail": {"rotate": 20}})
+pose("girl_sway_r", curl=0.98, face="happy", flush=0.15, parts_={"torso": {"rotate": -3}, "tail": {"rotate": -15}})
+pose("girl_bump", face="happy", parts_={"rig": {"scale": [1.05, 0.9]}, "mane": {"scale": [1.15, 0.88]}})
+clip("girl_lie_down", [key(0, "girl_low", "InOutSine"), key(1, "flat_happy")])
+clip("girl_rise", [key(0, "flat_happy", "InSine"), key(0.4, "girl_rise_40", "OutSine"), key(1, "girl_top")])
+clip("girl_top", [key(0, "girl_rise_40", "OutBack"), key(0.4, "girl_arrive", "InOutSine"), key(1, "girl_top")])
+clip("girl_hold", [key(0, "girl_sway_l", "InOutSine"), key(0.5, "girl_sway_r", "InOutSine")], True)
+clip("girl_lie_back", [key(0, "girl_top", "InQuad"), key(1, "girl_low")])
+clip("girl_floor", [key(0, "girl_low", "InQuad"), key(0.35, "girl_bump", "OutBack"), key(1, "flat_happy")])
 
 # The bear: a start of surprise at the top, then trembling wide-eyed.
 pose("bear_jump", curl=1.02, face="wide", show=["sweat_fly"],
@@ -527,6 +542,12 @@ for i in range(12):
          parts_={"torso": {"rotate": 2.5 * side}, "head": {"rotate": -1.5 * side}})
     bear_keys.append(key(0.25 + 0.75 * i / 11, f"bear_{i}"))
 clip("bear", bear_keys)
+# Per role of the bear's phase: the start as it bursts in, the trembling while it flexes
+# beside the dog, and the relief as it leaves.
+clip("bear_surprise", [key(0, "top", "OutBack"), key(0.3, "bear_jump", "InOutSine"), key(1, "bear_0")])
+clip("bear_tremble", [key(i / 11, f"bear_{i}") for i in range(12)])
+pose("bear_relief", curl=0.96, face="relief", flush=0.1, parts_={"torso": {"scale": [1.0, 0.97]}})
+clip("bear_leaves", [key(0, "bear_11", "InOutSine"), key(0.5, "bear_relief", "InOutSine"), key(1, "top")])
 
 # The elephant: pushing its trunk away with both front paws, then being sucked and sprayed.
 PUSH = {"arm_near": {"rotate": -75}, "arm_far": {"rotate": -70}}

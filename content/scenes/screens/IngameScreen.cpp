@@ -9,10 +9,12 @@
 #include "game/flow/UIIngameScreenTag.h"
 #include "game/flow/UIUnpauseGameOnEnable.h"
 #include "game/ui/ActivateCanvasGroup.h"
+#include "game/records/UIButtonState.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/effects/PulsateScale.h"
 #include "game/ui/effects/UIPunchIfActive.h"
 #include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIButtonSound.h"
 #include "game/ui/UIHighscoreGroup.h"
 #include "game/ui/UIMenuButtonEnabler.h"
 #include "game/ui/UIText_CurrentScore.h"
@@ -25,8 +27,10 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   screen.addComponent<UIUnpauseGameOnEnable>();
   screen.addComponent<UIIngameScreenTag>();
   screen.addComponent<ShowHighScoreTextWhileActive>();
-  // No unlock screens yet: the end of a session reloads the game.
-  screen.addComponent<UIChangeStateIfGameFinished>();
+  // A finished session shows the unlock screen of its finish; a finish that unlocks nobody
+  // reloads the game.
+  auto& finished = screen.addComponent<UIChangeStateIfGameFinished>();
+  for (engine::Node* unlock : set.unlocks) finished.targetStates.push_back(unlock);
 
   engine::Node& count = element(screen, "Count", {0.5f, 1}, {0.5f, 1}, {0, -kMargin}, {640, 170}, {0.5f, 1});
   label(count, 150, Palette::kText);
@@ -50,10 +54,16 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
 
   engine::Node& corner = element(screen, "MenuCorner", {1, 1}, {1, 1}, {-kMargin, -kMargin}, {110, 110}, {1, 1});
   engine::Node& menuButton = plainButton(corner, "MenuButton", "II", {}, {110, 110}, Palette::kSky);
-  menuButton.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   menuButton.addComponent<UIChangeStateOnClick>().targetState = set.pause;
-  // Hidden while a visitor's scene or a film holds the menu shut.
+  // The button is hidden while a visitor's scene or a film holds the menu shut, so a tap meant
+  // for the dog cannot land on it. Escape is a key of its own beside it: a keyboard player can
+  // always pause, the end film included.
   screen.addComponent<UIMenuButtonEnabler>().menuButton = &corner;
+  engine::Node& menuKey = element(screen, "MenuKey", {1, 1}, {1, 1});
+  UIButtonState::require(menuKey);
+  menuKey.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
+  menuKey.addComponent<UIChangeStateOnClick>().targetState = set.pause;
+  menuKey.addComponent<UIButtonSound>();
 }
 
 }  // namespace screens

@@ -17,7 +17,7 @@
 #include "game/ui/ActivateTargetObject.h"
 #include "game/ui/AutoSelectable.h"
 #include "game/ui/IsActive.h"
-#include "game/ui/effects/UIFadeInOnEnable.h"
+#include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/UIButtonSound.h"

@@ -4,6 +4,7 @@
 #include "content/scenes/screens/DebugMenu.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "game/display/AspectComponents.h"
+#include "game/display/UICanvasMinimumWidth.h"
 #include "game/display/UICanvasScaleOutputMultiplierFromScreenSize.h"
 
 #include "content/scenes/screens/ScreenKit.h"
@@ -35,6 +36,8 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   // 720p window, a 4K monitor and a phone held sideways.
   auto& scaler = canvas.addComponent<UICanvasScaleOutputMultiplierFromScreenSize>();
   scaler.minPixelHeight = scaler.maxPixelHeight = 720;
+  // Held upright, a screen 720 units tall is too narrow for them: at least 1280 units across.
+  canvas.addComponent<UICanvasMinimumWidth>();
 
   // The screen manager's node holds nothing but screens: it hides all its children when it wakes.
   ScreenSet set;
@@ -57,6 +60,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   set.ingame = &screen(manager, "Ingame");
   set.pause = &screen(manager, "Pause");
   set.confirmRestart = &screen(manager, "ConfirmRestart");
+  buildEndScreens(manager, set);
   reset.loadingState = set.loading;
   reset.restartingState = set.restarting;
   tracker.lastIngameScreen = set.ingame;

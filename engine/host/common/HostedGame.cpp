@@ -23,6 +23,20 @@ HostedGame::HostedGame(std::uint64_t seed, std::vector<std::string> gameArgs)
 
 bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
                       const std::filesystem::path& defaultDataDir, std::ostream& errors) {
+  if (!openTrace(tracePath, errors)) return false;
+  store_.emplace(dataDir.empty() ? defaultDataDir : std::filesystem::path(dataDir), &world_.trace());
+  world_.provide<KeyValueStore>(&*store_);
+  return true;
+}
+
+bool HostedGame::open(const std::string& tracePath, KeyValueStore& store, std::ostream& errors) {
+  if (!openTrace(tracePath, errors)) return false;
+  store.setTrace(&world_.trace());
+  world_.provide<KeyValueStore>(&store);
+  return true;
+}
+
+bool HostedGame::openTrace(const std::string& tracePath, std::ostream& errors) {
   if (!tracePath.empty() && !world_.trace().open(tracePath)) {
     errors << "crunchpup: cannot write the trace to " << tracePath << "\n";
     return false;
@@ -31,8 +45,6 @@ bool HostedGame::open(const std::string& tracePath, const std::string& dataDir,
       .event("host")
       .num("seed", static_cast<std::int64_t>(seed_))
       .str("language", world_.service<DeviceInfo>().systemLanguage);
-  store_.emplace(dataDir.empty() ? defaultDataDir : std::filesystem::path(dataDir), &world_.trace());
-  world_.provide<KeyValueStore>(&*store_);
   return true;
 }
 

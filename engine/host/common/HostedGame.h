@@ -38,11 +38,15 @@ class HostedGame {
   // the trace cannot be written.
   bool open(const std::string& tracePath, const std::string& dataDir, const std::filesystem::path& defaultDataDir,
             std::ostream& errors);
+  // The same with a store the host made (the browser's); it must outlive the game.
+  bool open(const std::string& tracePath, KeyValueStore& store, std::ostream& errors);
   // The game's setup, then its first scene. False, with a line on `errors` giving the game's
   // reason, when either throws.
   bool start(const GameSetup& setup, std::ostream& errors);
 
  private:
+  bool openTrace(const std::string& tracePath, std::ostream& errors);
+
   // Declared before the world so that it outlives every component that may hold it.
   std::optional<FileKeyValueStore> store_;
   World world_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_audio.h>
 
-#include "engine/host/desktop/AudioQueuePolicy.h"
+#include "engine/host/common/AudioQueuePolicy.h"
 
 namespace engine {
 

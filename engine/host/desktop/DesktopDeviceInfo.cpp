@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "engine/host/desktop/DesktopWindow.h"
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 
 namespace engine {
 namespace {

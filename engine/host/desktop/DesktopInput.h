@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/host/desktop/DesktopDeviceInfo.h"
 #include "engine/host/desktop/DesktopInput.h"
 #include "engine/host/desktop/FramePacer.h"
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 
 namespace engine {
 

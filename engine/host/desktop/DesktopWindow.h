@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/ScreenLayout.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -261,7 +261,26 @@ void checkRecipe(const SoundRecipe& r) {
   if (r.loop) checkLoopCycles(r, in);
 }
 
+// A `tone` or `noise` line (its words, the first naming the kind) as a layer.
+SynthLayer readLayer(const std::vector<std::string_view>& ws, const LineReader& in) {
+  SynthLayer layer;
+  layer.isNoise = ws[0] == "noise";
+  applyOptions(layer, in, ws, 1, layerKeys(), layer.isNoise ? "a noise" : "a tone",
+               [](std::string_view) { return false; });
+  if (!layer.isNoise && layer.frequency.from <= 0) in.fail("a tone needs freq");
+  if (layer.count > 0 && layer.every <= 0) in.fail("count needs every");
+  if (layer.fmIndex > 0 && layer.fmRatio <= 0) in.fail("fm needs a ratio");
+  return layer;
+}
+
 }  // namespace
+
+SynthLayer parseLayer(std::string_view text, const std::string& file, int line) {
+  const LineReader in(file, line);
+  const auto ws = words(text.substr(0, text.find('#')));
+  if (ws.empty() || (ws[0] != "tone" && ws[0] != "noise")) in.fail("a layer starts with 'tone' or 'noise'");
+  return readLayer(ws, in);
+}
 
 std::vector<SoundRecipe> parseRecipes(std::string_view text, const std::string& file) {
   std::vector<SoundRecipe> recipes;
@@ -299,14 +318,8 @@ std::vector<SoundRecipe> parseRecipes(std::string_view text, const std::string& 
     if (ws[0] != "tone" && ws[0] != "noise") in.fail("a line starts with 'sound', 'tone' or 'noise', not '" + std::string(ws[0]) + "'");
     if (recipes.empty()) in.fail("a " + std::string(ws[0]) + " before any sound");
     SoundRecipe& r = recipes.back();
-    SynthLayer& layer = r.layers.emplace_back();
-    layer.isNoise = ws[0] == "noise";
-    applyOptions(layer, in, ws, 1, layerKeys(), ws[0] == "noise" ? "a noise" : "a tone",
-                 [](std::string_view) { return false; });
-    if (!layer.isNoise && layer.frequency.from <= 0) in.fail("a tone needs freq");
+    const SynthLayer& layer = r.layers.emplace_back(readLayer(ws, in));
     if (r.length > 0 && layer.start >= r.length) in.fail("the layer starts after the sound ends");
-    if (layer.count > 0 && layer.every <= 0) in.fail("count needs every");
-    if (layer.fmIndex > 0 && layer.fmRatio <= 0) in.fail("fm needs a ratio");
   }
   if (!recipes.empty()) checkRecipe(recipes.back());
   return recipes;

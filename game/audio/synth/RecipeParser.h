@@ -13,4 +13,8 @@ namespace synth {
 // throws RecipeError naming the file and line.
 std::vector<SoundRecipe> parseRecipes(std::string_view text, const std::string& file);
 
+// One `tone` or `noise` line on its own, with the same keys and checks (for sounds made of
+// layers outside a recipe file, such as a film's sound track). `line` is for messages.
+SynthLayer parseLayer(std::string_view text, const std::string& file, int line);
+
 }  // namespace synth

@@ -16,6 +16,9 @@ namespace {
 constexpr float kGiveUpHolding = 1.0f;
 constexpr float kFastTap = 0.1f;   // eight to ten taps a second, enough for the elephant
 constexpr float kSlowTap = 0.6f;
+// Each tap within half a second of the last keeps the girl's bout of claps going.
+constexpr float kClapTap = 0.25f;
+constexpr float kSlapTap = 0.16f;  // about six slaps a second
 
 // The ha and bear pause: the girl claps for the bear at a press.
 constexpr dog::LookState kBearStart[] = {
@@ -41,14 +44,21 @@ engine::AnimationController* AutoPlayer::dog() {
   return dog_.get();
 }
 
-AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) const {
+AutoPlayer::Intent AutoPlayer::intentFor(std::string_view state) {
   using dog::isIn;
+  if (engine::AnimationController* controller = dog_.get()) {
+    switch (tactics_.advise(controller->node(), state)) {
+      case VisitorTactics::Advice::Hold: return Intent::Rise;
+      case VisitorTactics::Advice::Release: return Intent::Release;
+      case VisitorTactics::Advice::TapFast: return Intent::TapFast;
+      case VisitorTactics::Advice::None: break;
+    }
+  }
   if (isIn(dog::kStay, state)) return Intent::Rest;
   if (isIn(dog::kRiseRule, state) || isIn(dog::kHeavyRise, state) || isIn(dog::kElephantEnter, state))
     return Intent::Rise;
   if (isIn(dog::kTop, state) || isIn(dog::kGirlSitupAny, state)) return Intent::LetGoAtTop;
-  if (isIn(dog::kElephantLoop, state) || isIn(dog::kElephantPush, state) || state == "game_melt_2")
-    return Intent::TapFast;
+  if (state == "game_melt_2") return Intent::TapFast;
   if (isIn(dog::kHa, state) || isIn(kBearStart, state)) return Intent::TapSlowly;
   return Intent::Release;
 }
@@ -73,9 +83,26 @@ void AutoPlayer::tap(float interval) {
   }
 }
 
+bool AutoPlayer::followVisitors(engine::AnimationController& controller) {
+  const auto cue = visitors_.cueFor(controller);
+  if (!cue) return false;
+  switch (*cue) {
+    case VisitorCues::Cue::TapToClap: tap(kClapTap); break;
+    case VisitorCues::Cue::HoldToPray: press(true); break;
+    case VisitorCues::Cue::WaitForTheNewDogs: press(false); break;
+  }
+  return true;
+}
+
 void AutoPlayer::endOfFrame() {
   const float dt = world_.time().unscaledDeltaTime;
   sinceEdge_ += dt;
+  switch (otter_.decide(world_, dt)) {
+    case OtterAutoPlay::Move::Tap: tap(kSlapTap); return;
+    case OtterAutoPlay::Move::Hold: press(true); return;
+    case OtterAutoPlay::Move::Release: press(false); return;
+    case OtterAutoPlay::Move::None: break;
+  }
   engine::AnimationController* controller = dog();
   if (!controller) {
     tap(kSlowTap);  // loading or a screen without the dog yet
@@ -90,6 +117,11 @@ void AutoPlayer::endOfFrame() {
   } else {
     inState_ += dt;
   }
+  if (const std::optional<bool> wanted = episodes_.button(*controller, held_, sinceEdge_)) {
+    press(*wanted);
+    return;
+  }
+  if (followVisitors(*controller)) return;
   switch (intentFor(state)) {
     case Intent::Rest:
       if (held_ && sinceEdge_ > kGiveUpHolding) {

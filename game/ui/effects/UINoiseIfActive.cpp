@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "game/ui/effects/ActivationSource.h"
-#include "game/ui/effects/UINoise.h"
+#include "game/ui/UINoise.h"
 
 void UINoiseIfActive::update() {
   auto* noise = node().getComponent<UINoise>();

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "game/audio/Sounds.h"
-#include "game/ui/effects/UINoise.h"
+#include "game/ui/UINoise.h"
 
 void UINoiseSound::onEnable() {
   Sounds::Play(evt);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "ArtTestKit.h"
+#include "VisitorArtKit.h"
+#include "content/scenes/visitors/VisitorArt.h"
+#include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/render/WritePng.h"
 
 namespace {
@@ -109,10 +112,43 @@ TEST(StageArt, ContactSheet) {
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 0.5f},
       {{"game_melt_2", "game_melt_2", "game_melt_2"}, 1},
       {{"game_dog_ke0-1", "game_dog_ke0-1", "game_dog_ke0-1"}, 0.4f},
+      {{"game_girl_hukkin_02-1", "game_girl_hukkin_02-1_ke1", "game_girl_hukkin_02-1_ke2"}, 0.4f},
+      {{"game_girl_hukkin_03", "game_girl_hukkin_03_ke1", "game_girl_hukkin_03_ke2"}, 0.4f},
+      {{"game_bear_igaguri_01", "game_bear_igaguri_01_ke1", "game_bear_igaguri_01_ke2"}, 0.3f},
+      {{"game_bear_igaguri_03", "game_bear_igaguri_03_ke1", "game_bear_igaguri_03_ke2"}, 0.5f},
+  };
+  // The visitors at their key moments, each at its place beside the resting dog.
+  // Sheep B is drawn where its walk takes it, not where it starts off stage.
+  VisitorArt sheepB = visitor_places::kSheepB;
+  sheepB.place = {-5.3f, -1.39f, 0};
+  VisitorArt flower = visitor_places::kFlower;
+  flower.graph = visitor_places::kFlowerGraphs[0];
+  struct VisitorMoment {
+    VisitorArt art;
+    const char* state;
+    float t;
+  } const visitorMoments[] = {
+      {visitor_places::kGirl, "game_girl_02", 0.5f},
+      {visitor_places::kGirl, "game_girl_add2_bear", 0.1f},
+      {visitor_places::kGirl, "game_girl_add2_hotoke_do", 0.3f},
+      {visitor_places::kBear, "game_bear_03", 0.25f},
+      {visitor_places::kBear, "game_bear_02", 0.85f},
+      {visitor_places::kSheepA, "game_hitsuji_addA_02", 0.0f},
+      {sheepB, "game_hitsuji_addB_01", 0.5f},
+      {sheepB, "game_hitsuji_stay", 0.3f},
+      {sheepB, "game_hitsuji_2-2", 0.5f},
+      {visitor_places::kNewDogs, "game_newdogs_02-2", 0.5f},
+      {visitor_places::kPuppy, "hukkin_honban_2-2", 0.5f},
+      {flower, "game_flower_1_bloomed", 0.25f},
+      {visitor_places::kBuddha, "game_hotoke_2", 0.3f},
+      {visitor_places::kBuddha, "game_hotoke_4", 0.8f},
+      {visitor_places::kGoko, "goko_appear", 0.5f},
   };
   constexpr int kTileW = 480, kTileH = 270, kColumns = 6;
   constexpr int kCount = int(sizeof(moments) / sizeof(moments[0]));
-  constexpr int kRows = 3 * ((kCount + kColumns - 1) / kColumns);
+  constexpr int kVisitorCount = int(sizeof(visitorMoments) / sizeof(visitorMoments[0]));
+  constexpr int kDogRows = 3 * ((kCount + kColumns - 1) / kColumns);
+  constexpr int kRows = kDogRows + (kVisitorCount + kColumns - 1) / kColumns;
   engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * kRows);
   art_test::DogWorld w;
   engine::ui::screenOf(w.world).screenWidth = kTileW;
@@ -124,7 +160,69 @@ TEST(StageArt, ContactSheet) {
       const int x0 = (m % kColumns) * kTileW, y0 = (3 * (m / kColumns) + look) * kTileH;
       for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
     }
+  registerPlayHooks(engine::AnimationSystem::of(w.world).hooks());
+  registerSoundHooks(engine::AnimationSystem::of(w.world).hooks());
+  for (int m = 0; m < kVisitorCount; ++m) {
+    const VisitorMoment& v = visitorMoments[m];
+    engine::Node& visitor = w.world.createNode("visitor", nullptr, &w.scene);
+    auto& controller = animateVisitor(w.world, visitor, v.art);
+    controller.setEnabled(false);  // posed by hand, its transitions and hooks left alone
+    controller.play(v.state, 0, v.t);
+    controller.step(0);
+    const auto& frame = w.show("stay", 0.5f);
+    const int x0 = (m % kColumns) * kTileW, y0 = (kDogRows + m / kColumns) * kTileH;
+    for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
+    visitor.setActive(false);
+  }
   ASSERT_TRUE(engine::render::writePng(sheet, out));
 }
 
 }  // namespace
+
+// The seal, the turtle, the monkeys and the dog vision at their moments on the stage, written
+// beside the dog's sheet (FILE_button_visitors.png) when CRUNCHPUP_ART_SHEET is set.
+TEST(StageArt, ContactSheetOfTheButtonVisitors) {
+  const char* out = std::getenv("CRUNCHPUP_ART_SHEET");
+  if (!out) GTEST_SKIP() << "set CRUNCHPUP_ART_SHEET=FILE.png to draw the sheet";
+  struct Tile {
+    const char* graph;
+    const char* puppet;
+    const char* look;
+    engine::Vec3 at;
+    float scale;
+    const char* state;
+    float t;
+  } const tiles[] = {
+      {"anim/game_ashika_add1.json", "art/game_ashika.puppet.json", "base", {8.8f, 3.6f, 0}, 1, "game_ashika_add_1_00", 0.5f},
+      {"anim/game_ashika_add1.json", "art/game_ashika.puppet.json", "base", {1, 2.7f, 0}, 1, "game_ashika_add_1_02", 0.3f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {4, 0.066f, 0}, 1, "game_ashika_add_2_02", 0.5f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {2.17f, 0.066f, 0}, 1, "game_ashika 1", 0.3f},
+      {"anim/game_ashika.json", "art/game_ashika.puppet.json", "base", {2.17f, 0.066f, 0}, 1, "game_ashika 2", 1},
+      {"anim/game_turtle_add.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_add_01", 0.45f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_01", 0.5f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_02", 0.8f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_02_2", 0.3f},
+      {"anim/game_turtle.json", "art/game_turtle.puppet.json", "base", {-3.3f, -3.25f, 0}, 1, "game_turtle_03", 0.6f},
+      {"anim/game_monkey_add.json", "art/game_monkey.puppet.json", "base", {6.4f, -2.3f, 0}, 1.3f, "game_monkey_new_enter_00", 0.5f},
+      {"anim/game_monkey_add.json", "art/game_monkey.puppet.json", "base", {6.4f, -2.3f, 0}, 1.3f, "game_monkey_new_enter_01", 0.3f},
+      {"anim/game_monkey_B.json", "art/game_monkey.puppet.json", "base", {8.2f, -2.6f, 0}, 1.3f, "game_monkey_B_in", 1},
+      {"anim/dogVision.json", "art/dogVision.puppet.json", "base", {0, 0, 0}, 1, "dogVision_sheep_in_stay", 0.5f},
+      {"anim/dogVision.json", "art/dogVision.puppet.json", "base", {0, 0, 0}, 1, "dogVision_sheep_in_move", 1},
+      {"anim/dogVision.json", "art/dogVision_figures.puppet.json", "sheep", {0, 0, 0}, 2, "dogVision_sheep_in_move", 1},
+      {"anim/dogVision_dogko.json", "art/dogVision_figures.puppet.json", "dogko", {0, 0, 0}, 3, "dogVision_dogko", 0.35f},
+      {"anim/dogVision_dogko.json", "art/dogVision_figures.puppet.json", "gorilla", {0, 0, 0}, 2, "dogVision_dogko", 0},
+  };
+  constexpr int kTileW = 480, kTileH = 270, kColumns = 6;
+  constexpr int kCount = int(sizeof(tiles) / sizeof(tiles[0]));
+  engine::render::Framebuffer sheet(kTileW * kColumns, kTileH * ((kCount + kColumns - 1) / kColumns));
+  for (int i = 0; i < kCount; ++i) {
+    const Tile& tile = tiles[i];
+    visitor_art::VisitorWorld w(tile.graph, tile.puppet, tile.look, tile.at, tile.scale, kTileW, kTileH, true);
+    const auto& frame = w.show(tile.state, tile.t);
+    const int x0 = (i % kColumns) * kTileW, y0 = (i / kColumns) * kTileH;
+    for (int y = 0; y < kTileH; ++y) std::copy_n(frame.row(y), kTileW, sheet.row(y0 + y) + x0);
+  }
+  std::string path(out);
+  path.insert(path.size() - (path.ends_with(".png") ? 4 : 0), "_button_visitors");
+  ASSERT_TRUE(engine::render::writePng(sheet, path.c_str()));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,12 @@ namespace scene_test {
 
 // Main_Scene as the game loads it (the dog's real graph), over what the start-up scene gives
 // it: the records, the shared flags, the input manager and, when asked, a renewed sound
-// registry. The session is resumed at `sessionCount` with `roster`.
+// registry. The session is resumed at `sessionCount` with `roster`, at the part `gameScene`;
+// `beforeLoad` sets what else the resumed session holds.
 struct MainSceneWorld {
   explicit MainSceneWorld(std::int64_t sessionCount = 0, std::vector<CharacterType> roster = {},
-                          bool renewSounds = false) {
+                          bool renewSounds = false, GameScene gameScene = GameScene::Game,
+                          std::function<void()> beforeLoad = {}) {
     world.provide<engine::KeyValueStore>(&store);
     registerPlayHooks(engine::AnimationSystem::of(world).hooks());
     setupGameSound(world);
@@ -40,6 +43,8 @@ struct MainSceneWorld {
     if (renewSounds) buildSoundsNode(world, startup).ResetAll();
     GameSession::currentScore(sessionCount);
     for (CharacterType c : roster) GameSession::AddCharacter(c);
+    GameSession::gameScene(gameScene);
+    if (beforeLoad) beforeLoad();
     world.scenes().registerScene(MainScene::kName, MainScene::kBuildIndex,
                                  [](engine::World& w, engine::Scene& s) { MainScene::build(w, s); });
     scene = world.scenes().loadScene(MainScene::kName);

@@ -59,7 +59,7 @@ TEST(DeferredClip, ARenderThatFailsOrComesOutShortStillGivesTheWholeLength) {
 
 // Clips waiting their turn are made in order, a bounded amount of sound per frame, whether or
 // not anything is heard; a clip made meanwhile (heard early) is passed over.
-TEST(DeferredClip, PrepareLaterMakesABoundedAmountEachFrameInOrder) {
+TEST(DeferredClip, PrepareLaterMakesABoundedAmountEachFrameInOrderWhileSomethingListens) {
   AudioWorld w;
   constexpr std::int64_t kBudget = engine::AudioSystem::kPreparedFramesPerFrame;
   int renders[4] = {};
@@ -72,6 +72,9 @@ TEST(DeferredClip, PrepareLaterMakesABoundedAmountEachFrameInOrder) {
     w.audio.prepareLater(clips[i]);
   }
   clips[2]->prepare();
+  w.frames(3);
+  EXPECT_FALSE(clips[0]->ready()) << "nothing listens: nothing is made";
+  w.record();
   w.frames(1);
   EXPECT_TRUE(clips[0]->ready() && clips[1]->ready()) << "two halves of the budget (each a little over)";
   EXPECT_FALSE(clips[3]->ready());

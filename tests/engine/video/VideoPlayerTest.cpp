@@ -201,7 +201,7 @@ TEST(VideoPlayer, SoundTrackFollowsThePicture) {
   EXPECT_FALSE(source->isPlaying());
 }
 
-TEST(VideoPlayer, TracesPlayStopAndEnd) {
+TEST(VideoPlayer, TracesEveryChangeOfPlaybackOnce) {
   const auto path = std::filesystem::temp_directory_path() / "crunchpup_video_trace.jsonl";
   {
     FilmWorld w;
@@ -209,6 +209,11 @@ TEST(VideoPlayer, TracesPlayStopAndEnd) {
     auto& p = w.player(4);
     p.play();
     p.play();  // already playing: nothing new
+    w.frames(3);
+    p.pause();
+    p.pause();  // already paused
+    p.setFrame(2);
+    p.play();
     w.frames(10);
     p.stop();
     p.stop();  // already stopped
@@ -216,15 +221,18 @@ TEST(VideoPlayer, TracesPlayStopAndEnd) {
   }
   std::ifstream in(path);
   std::vector<std::string> ops;
+  std::vector<std::int64_t> seeks;
   for (std::string line; std::getline(in, line);) {
     auto j = nlohmann::json::parse(line);
-    EXPECT_EQ(j["ev"], "video");
+    EXPECT_EQ(j["ev"], "film");
     EXPECT_EQ(j["node"], "movie");
     EXPECT_EQ(j["film"], "game_100_movie");
     ops.push_back(j["op"]);
+    if (j["op"] == "seek") seeks.push_back(j["frame"]);
   }
   std::filesystem::remove(path);
-  EXPECT_EQ(ops, (std::vector<std::string>{"play", "end", "stop"}));
+  EXPECT_EQ(ops, (std::vector<std::string>{"prepare", "play", "pause", "seek", "play", "end", "stop"}));
+  EXPECT_EQ(seeks, (std::vector<std::int64_t>{2}));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/display/ResolutionManager.h"
 #include "game/display/ScreenManager.h"
+#include "game/display/UICanvasMinimumWidth.h"
 #include "game/display/UICanvasScaleOutputMultiplierFromScreenSize.h"
 #include "game/records/RecordWorld.h"
 
@@ -44,6 +47,23 @@ TEST(UICanvasScale, FollowsTheDensityWithinTheHeightBounds) {
   canvas.scaleFactor = 3;
   w.world.frame(0.1f);
   EXPECT_EQ(canvas.scaleFactor, 3) << "an unchanged scale is not applied again";
+}
+
+// Held upright, the canvas held at 720 units tall would be 330 across: it widens to 1280.
+TEST(UICanvasMinimumWidth, AnUprightScreenGetsACanvasWideEnoughForTheMenus) {
+  for (auto [width, height, unitsAcross] : {std::tuple{1080, 2340, 1280.0f}, std::tuple{1280, 720, 1280.0f},
+                                            std::tuple{2400, 800, 2160.0f}}) {
+    SCOPED_TRACE(width);
+    ScreenWorld w(height, 440);
+    engine::ui::screenOf(w.world).screenWidth = width;
+    auto& canvas = w.world.createNode("canvas", nullptr, &w.scene).addComponent<engine::ui::Canvas>();
+    auto& scaler = canvas.node().addComponent<UICanvasScaleOutputMultiplierFromScreenSize>();
+    scaler.minPixelHeight = scaler.maxPixelHeight = 720;
+    canvas.node().addComponent<UICanvasMinimumWidth>();
+    w.world.frame(0.1f);
+    w.world.frame(0.1f);
+    EXPECT_NEAR(float(width) / canvas.scaleFactor, unitsAcross, 0.5f);
+  }
 }
 
 TEST(ResolutionManager, EnteringFullScreenOnTheDesktopAsksForTheNativeResolution) {

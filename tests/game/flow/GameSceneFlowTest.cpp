@@ -4,15 +4,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/video/Film.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/flow/DisableVideoCanvasAtFrame.h"
 #include "game/flow/EndVideo.h"
 #include "game/flow/GameSceneSwitcher.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/ResumeScene.h"
 #include "game/flow/SwitchSceneAfterMusicStopped.h"
+#include "game/flow/SwitchSceneAtVideoFrame.h"
+#include "game/flow/game_last_movie_controller.h"
 #include "game/flow/TargetScene.h"
 #include "game/flow/TriggerEndScreen.h"
 #include "game/flow/VideoPlayingWhileEnabled.h"
 #include "game/play/MeltCount.h"
+#include "game/records/GameSession.h"
 
 using flow_test::FlowWorld;
 
@@ -166,4 +170,79 @@ TEST(GameSceneFlowTest, SharedFlagsFollowTheEndAndTheFilms) {
     EXPECT_EQ(w.flags->isVideoPlaying, std::string(name) == "game_200_movie") << name;
     w.flags->isVideoPlaying = false;
   }
+}
+
+namespace {
+
+// The end film with its controller and the watchers of its score part's frame: a film long
+// enough to reach that frame, the controller starting it from its start frame, the canvas it
+// hides there and the part it moves on to.
+struct FrameWatchWorld : GameSceneWorld {
+  engine::Node& canvas = world.createNode("game_last_movie_canvas", &film);
+  engine::Node& score = world.createNode("ScoreScene", &root);
+  engine::Node& watch = world.createNode("ToScorePart", &play);
+  game_last_movie_controller* controller = nullptr;
+  engine::VideoPlayer* player = film.getComponent<engine::VideoPlayer>();
+
+  explicit FrameWatchWorld(std::int32_t startFrame) {
+    film.setParent(&all);  // as in Main_Scene: it plays over the play part
+    auto longFilm = std::make_shared<engine::Film>();
+    longFilm->frameCount = 1100;
+    longFilm->frameRate = 30;
+    player->film = longFilm;
+    controller = &film.addComponent<game_last_movie_controller>();
+    controller->videoObject = &film;
+    controller->videoCanvas = &canvas;
+    controller->startFrame = startFrame;
+    film.addComponent<DisableVideoCanvasAtFrame>();
+    score.setActive(false);
+    watch.addComponent<SwitchSceneAtVideoFrame>();
+    watch.addComponent<TargetScene>().targetScene = &score;
+    open();
+    flags->isPaused = false;
+    GameSession::gameScene(GameScene::EndVideo);
+  }
+};
+
+}  // namespace
+
+// The film starts after its delay from its start frame, once; at the score part's frame its
+// canvas goes and the ending moves on to the score part.
+TEST(GameSceneFlowTest, TheEndFilmStartsAfterItsDelayAndMovesOnAtItsScorePart) {
+  FrameWatchWorld w(0);
+  w.frames(50);
+  EXPECT_FALSE(w.player->isPlaying()) << "the delay is a second";
+  w.frames(15);
+  ASSERT_TRUE(w.player->isPlaying());
+  EXPECT_FALSE(w.controller->enabled()) << "it runs once";
+  EXPECT_TRUE(w.canvas.activeSelf());
+  w.player->setFrame(1012);
+  w.frames(1);
+  EXPECT_TRUE(w.canvas.activeSelf());
+  EXPECT_EQ(w.switcher->targetScene.get(), &w.play);
+  w.frames(2);
+  EXPECT_GE(w.player->frame(), 1013);
+  EXPECT_FALSE(w.canvas.activeSelf());
+  EXPECT_TRUE(w.score.activeSelf());
+}
+
+// A film that is not prepared counts as standing at its start frame for the canvas, but only
+// the player's real frame moves the ending on.
+TEST(GameSceneFlowTest, AnUnpreparedFilmHidesTheCanvasAtItsStartFrameButMovesNothingOn) {
+  FrameWatchWorld w(1013);
+  w.player->film = nullptr;  // it never becomes prepared
+  w.frames(3);
+  EXPECT_FALSE(w.canvas.activeSelf());
+  w.frames(90);
+  EXPECT_FALSE(w.score.activeSelf());
+}
+
+// Resumed at its score part, the film starts there and the ending moves on at once.
+TEST(GameSceneFlowTest, AFilmStartedAtItsScorePartMovesTheEndingOn) {
+  FrameWatchWorld w(1013);
+  w.frames(70);
+  ASSERT_TRUE(w.player->isPlaying());
+  EXPECT_GE(w.player->frame(), 1013);
+  EXPECT_FALSE(w.canvas.activeSelf());
+  EXPECT_TRUE(w.score.activeSelf());
 }

@@ -11,8 +11,8 @@
 #include "game/audio/SoundTestKit.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/effects/UIBlinkGroup.h"
-#include "game/ui/effects/UIFadeInOnEnable.h"
-#include "game/ui/effects/UINoise.h"
+#include "game/ui/UIFadeInOnEnable.h"
+#include "game/ui/UINoise.h"
 #include "game/ui/effects/UINoiseIfActive.h"
 #include "game/ui/effects/UIPunchIfActive.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 #include "game/records/Progress.h"
+#include "game/visitors/ashika_controller.h"
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/hitsuji_addB_controller.h"
 #include "game/visitors/monkey_new_controller.h"
@@ -53,11 +55,13 @@ struct EpisodeWorld : scene_test::MainSceneWorld {
   static std::int64_t count() { return GameSession::currentScore(); }
 
   void hold(bool held) { world.input().setKey(engine::KeyCode::Space, held); }
-  // A player who rests a moment on the mat, holds through the rise and lets go at the top.
+  // A player who rests a moment on the mat, holds through the rise and lets go at the top;
+  // when a hold does not lift the dog (a visitor has the button), they let go and try again.
   void playFrame() {
     const std::string_view state = dogState();
     resting = dog::isIn(dog::kStay, state) ? resting + kFrameTime : 0;
-    hold(resting > kRest || dog::isIn(dog::kRiseRule, state) || dog::isIn(dog::kHeavyRise, state));
+    const bool tryingToRise = std::fmod(resting, kRest + kTryToRise) > kRest;
+    hold(tryingToRise || dog::isIn(dog::kRiseRule, state) || dog::isIn(dog::kHeavyRise, state));
     world.frame(kFrameTime);
   }
   // Plays until `done` holds after a frame; false when `seconds` pass first.
@@ -94,6 +98,7 @@ struct EpisodeWorld : scene_test::MainSceneWorld {
   }
 
   static constexpr float kRest = 0.25f;
+  static constexpr float kTryToRise = 0.3f;
   float resting = 0;
   Node* dog = nullptr;
 };
@@ -135,7 +140,12 @@ TEST(EpisodeEnds, TheHundredFilmsEndRestoresTheSheepAndTheSeal) {
   ASSERT_TRUE(sheepNode.activeSelf());
   auto* sheep = sheepNode.getComponent<hitsuji_addB_controller>();
   sheep->hitsuji_enable = false;
-  w.named("game_ashika")->getComponent<engine::AnimationController>()->play("game_ashika 2");
+  // The seal's own rules would start its exercise again at once, the dog being at its top
+  // at 100: switched off, only the film's end moves it.
+  w.named("game_ashika")->getComponent<ashika_controller>()->setEnabled(false);
+  auto* seal = w.named("game_ashika")->getComponent<engine::AnimationController>();
+  seal->resetTrigger("ashika_on");
+  seal->play("game_ashika 2");
   ASSERT_TRUE(w.watch(*w.named("game_100_movie"), [&] { w.playFrame(); }).ended);
   EXPECT_TRUE(sheep->hitsuji_enable);
   EXPECT_EQ(sheepNode.getComponent<engine::AnimationController>()->currentStateName(), "game_hitsuji_stay");
@@ -146,8 +156,13 @@ TEST(EpisodeEnds, TheHundredFilmsEndRestoresTheSheepAndTheSeal) {
 // back, re-arms the zoom, lets sheep B move again and lets the dog lower itself to the mat.
 TEST(EpisodeEnds, TheDogVisionGivesTheButtonBackAndTheDogLowersToTheMat) {
   EpisodeWorld w(90);
-  const auto e = w.watch(*w.named("dogVision_all"), [&] {
-    w.hold(true);
+  // Holds into the vision; inside, rises to the top of the view and lets go there, again and
+  // again, until a release after its first seven seconds leaves it.
+  const Node& vision = *w.named("dogVision_all");
+  float inVision = 0;
+  const auto e = w.watch(vision, [&] {
+    inVision = vision.activeSelf() ? inVision + kFrameTime : 0;
+    w.hold(!vision.activeSelf() || std::fmod(inVision, 1.8f) < 1.5f);
     w.world.frame(kFrameTime);
   });
   ASSERT_TRUE(e.shown);
@@ -170,15 +185,23 @@ TEST(EpisodeEnds, TheDogVisionGivesTheButtonBackAndTheDogLowersToTheMat) {
   EXPECT_TRUE(rested);
 }
 
-// The 200 film's end, with no otter close-up in the scene yet, starts automatic mode: the dog
-// sits up by itself with the button released, and every visitor of the roster follows.
-TEST(EpisodeEnds, TheTwoHundredFilmsEndLeadsIntoAutomaticMode) {
+// The 200 film's end hands over to the otter close-up, and its tenth slap starts automatic
+// mode: the dog sits up by itself with the button released, and every visitor of the roster
+// follows.
+TEST(EpisodeEnds, TheTwoHundredFilmsEndLeadsThroughTheOtterCloseupIntoAutomaticMode) {
   EpisodeWorld w(199, {CharacterType::Mouse, CharacterType::Bird, CharacterType::Elephant});
   const auto e = w.watch(*w.named("game_200_movie"), [&] { w.playFrame(); });
   ASSERT_TRUE(e.shown);
   EXPECT_TRUE(e.motionOffWhileShown);
   ASSERT_TRUE(e.ended);
   EXPECT_EQ(w.count(), 200);
+  const Node& closeup = *w.named("otter_closeup");
+  EXPECT_TRUE(closeup.activeSelf());
+  const auto slaps = w.watch(closeup, [&] {
+    w.hold(!w.world.input().key(engine::KeyCode::Space));
+    w.world.frame(kFrameTime);
+  });
+  ASSERT_TRUE(slaps.ended);
   EXPECT_TRUE(w.schedule().bool_automode);
   EXPECT_EQ(w.dogState(), dog::kStayAuto);
   EXPECT_FALSE(w.named("game_melt")->activeSelf());

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/host/desktop/AudioQueuePolicy.h"
-#include "engine/host/desktop/ScreenLayout.h"
+#include "engine/host/common/AudioQueuePolicy.h"
+#include "engine/host/common/ScreenLayout.h"
 #include "engine/host/desktop/SdlKeyMap.h"
 #include "engine/host/desktop/WindowSize.h"
 

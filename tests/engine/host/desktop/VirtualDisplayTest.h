@@ -43,7 +43,10 @@ class VirtualDisplayTest : public ::testing::Test {
         skip();
         return true;
       }
-      launcher = "xvfb-run -a ";
+      // xvfb-run -a looks for a free display from its start number; several test processes
+      // starting at once from the same number can all pick the same one, and all but one fail.
+      // Each starts its search from a number of its own.
+      launcher = "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 20000) + " ";
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

@@ -247,6 +247,8 @@ TEST(ScheduleBear, TheBaseHaStateShowsTheBearBeforeFiftyOne) {
 TEST(ScheduleDogVision, ALongHoldZoomsInThenBackAndOnlyReArmedZoomsAgain) {
   ScheduleWorld w(Start{.sessionCount = 70});
   w.sheepB->setActive(true);
+  // Resting sheep B sets its own speed again on its next frame while it answers the button.
+  w.sheepBController->hitsuji_enable = false;
   w.dogTo("hukkin_honban_add_3_ke1 0");
   w.hold(true);
   w.runFor(2.9f);

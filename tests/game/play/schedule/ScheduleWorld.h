@@ -81,8 +81,20 @@ inline const PlaceholderGraph kElephantGraph{
     "elephant",
     {"elephant_1_stay", "elephant_2_exit", "elephant_0_enter_auto", "elephant_1_loop_auto", "elephant_1_sucking",
      "elephant_1_empty", "elephant_1_AfterExhaling_auto"}};
-inline const PlaceholderGraph kBirdGraph{"bird", {"bird_1_loop", "bird_0_enter"}};
-inline const PlaceholderGraph kMouseGraph{"mouse", {"game_mouse_0_enter", "game_mouse_1_loop"}};
+inline const PlaceholderGraph kBirdGraph{"bird",
+                                         {"bird_1_loop", "bird_0_enter", "bird_2_transition", "bird_3_exit",
+                                          "bird_4_nothing"}};
+// Every state the mouse's own rules play, so a settled frame asks for none it lacks.
+inline const PlaceholderGraph kMouseGraph{"mouse",
+                                          {"game_mouse_0_enter", "game_mouse_1_loop", "game_mouse_1_bark",
+                                           "game_mouse_2_transition_1", "game_mouse_2_transition_2",
+                                           "game_mouse_2_transition_2_hunhun", "game_mouse_2_reverse",
+                                           "game_mouse_3_loop", "game_mouse_3_loop_hunhun",
+                                           "game_mouse_3_loop_fromBark", "game_mouse_4_transition",
+                                           "game_mouse_5_loop", "game_mouse_6_exit", "game_mouse_6_exit_f",
+                                           "game_mouse_6_exit_f_mouse", "game_mouse_6_exit_f_mouse_auto",
+                                           "game_mouse_empty"},
+                                          {"speed"}};
 inline const PlaceholderGraph kGirlGraph{"girl", {"game_girl_02", "game_girl_02_auto"}};
 inline const PlaceholderGraph kBearGraph{"bear", {"game_bear_01", "game_bear_01_auto"}};
 inline const PlaceholderGraph kSealGraph{"ashika", {"game_ashika_add_2_00", "game_ashika 1"}};
@@ -296,16 +308,21 @@ class ScheduleWorld {
     if (graph) animate(n, *graph);
     return n;
   }
-  // The registry's template holds one source, the dog-vision zoom, with a short clip.
+  // The registry's template holds the dog-vision zoom and the sounds the mouse's and the
+  // bird's rules play, start and stop, each with a short clip.
   void addSounds() {
     auto& sounds = world.createNode("Sounds", nullptr, &scene).addComponent<Sounds>();
     sounds.audioSourceManagerTemplate = [](Node& parent) -> Node& {
       engine::World& w = parent.world();
       Node& root = w.createNode("AudioSourceManager", &parent);
-      Node& zoom = w.createNode("zoom", &root);
-      zoom.addComponent<engine::AudioSource>().clip =
-          engine::AudioClip::create("zoom", 1, 8000, std::vector<float>(8000, 0.0f));
-      zoom.addComponent<SoundEventComp>(SoundEvent::zoom);
+      for (SoundEvent event : {SoundEvent::zoom, SoundEvent::mouse_climb, SoundEvent::mouse_flap_loop_1,
+                               SoundEvent::mouse_flap_loop_2, SoundEvent::bird_enter, SoundEvent::bird_exit}) {
+        const std::string name(soundEventName(event));
+        Node& source = w.createNode(name, &root);
+        source.addComponent<engine::AudioSource>().clip =
+            engine::AudioClip::create(name, 1, 8000, std::vector<float>(8000, 0.0f));
+        source.addComponent<SoundEventComp>(event);
+      }
       root.addComponent<AudioSourceManager>();
       return root;
     };

@@ -1,0 +1,11 @@
+#pragma once
+// Who comes to see the score in the ending's score part: the buddha when it appeared three
+// times in the session, else a UFO, each shaking as it arrives (the buddha with its last
+// sound).
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+// On the score part's canvas, over its card.
+void placeEndingVisitor(engine::World& world, engine::Node& scoreCanvas);

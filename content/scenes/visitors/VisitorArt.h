@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+class AnimationController;
+class Node;
+class SpriteRenderer;
+class World;
+}  // namespace engine
+
+// How a visitor of the picture is drawn and animated: its graph in content/anim, its puppet
+// in content/art (the puppet's own state map says which clip draws each state), its place
+// under the picture's root and its order among the sprites.
+struct VisitorArt {
+  const char* graph = nullptr;  // below the content folder; none for a sprite without states
+  const char* puppet = nullptr;
+  int sortingOrder = 0;
+  engine::Vec3 place{};
+  float scale = 1;
+  const char* look = "base";
+};
+
+// Places `node` and gives it the puppet's sprite; with a graph, also the animation controller
+// that poses it. A file that cannot be read stops the scene's build with a message naming it.
+engine::SpriteRenderer& drawVisitor(engine::World& world, engine::Node& node, const VisitorArt& art);
+engine::AnimationController& animateVisitor(engine::World& world, engine::Node& node, const VisitorArt& art);
