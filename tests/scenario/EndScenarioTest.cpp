@@ -47,8 +47,9 @@ class EndScenarioTest : public GameRunTest {
 // otter, the end film and its score part, the first finish unlocks the mouse, and the reload
 // folds the session and starts the next one with the mouse in its roster.
 TEST_F(EndScenarioTest, AFreshPlayerFinishesTheFirstSessionAndTheNextOneHasTheMouse) {
+  // A whole session with its films takes about ten game minutes.
   ASSERT_EQ(run("until screen Unlock_Mouse within 900\nuntil screen Title within 30\nframes 30\nquit\n", "first.jsonl",
-                {"--autoplay"}),
+                {"--autoplay", "--seconds", "1000"}),
             0)
       << errors();
   const std::vector<std::string> shown = screens("first.jsonl");
