@@ -20,6 +20,7 @@
 #include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UISelectButton.h"
+#include "game/ui/dialogs/UIShowAchievementsOnClick.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/ui/UISetLanguageButton.h"
 #include "game/ui/UISoundMuteButton.h"
@@ -123,8 +124,12 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  engine::Node& restart = row(button(card, "Restart", "menu_restart", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
+  // Restart and the achievements side by side.
+  engine::Node& restartRow = horizontalRow(card, "RestartAndAchievements", kRowHeight);
+  engine::Node& restart = button(restartRow, "Restart", "menu_restart", {}, {252, kRowHeight}, Palette::kWhite);
   restart.addComponent<UIChangeStateOnClick>().targetState = set.confirmRestart;
+  engine::Node& achievements = button(restartRow, "Achievements", "menu_achievements", {}, {252, kRowHeight}, Palette::kWhite);
+  achievements.addComponent<UIShowAchievementsOnClick>().view = set.achievements;
 
   localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 40), "menu_language", 32, Palette::kText);
   engine::Node& languages = horizontalRow(card, "Languages", kPairHeight);
@@ -142,7 +147,7 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
       engine::RuntimePlatform::LinuxPlayer,   engine::RuntimePlatform::LinuxEditor,   engine::RuntimePlatform::WindowsPlayer,
       engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXPlayer,     engine::RuntimePlatform::OSXEditor};
   quitCondition.addComponent<ActivateTargetObject>().targetObject = &quit;
-  linkRows({&back, &restart, &languages, &sound, &quit});
+  linkRows({&back, &restartRow, &languages, &sound, &quit});
 
   back.addComponent<AutoSelectable>();
   screen.addComponent<UISelectButton>();

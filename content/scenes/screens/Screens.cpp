@@ -60,6 +60,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   set.ingame = &screen(manager, "Ingame");
   set.pause = &screen(manager, "Pause");
   set.confirmRestart = &screen(manager, "ConfirmRestart");
+  set.achievements = &screen(manager, "Achievements");
   buildEndScreens(manager, set);
   reset.loadingState = set.loading;
   reset.restartingState = set.restarting;
@@ -71,6 +72,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   fillIngameScreen(*set.ingame, set);
   fillPauseScreen(*set.pause, set);
   fillConfirmRestartScreen(*set.confirmRestart, set);
+  fillAchievementsScreen(*set.achievements, set);
   buildDebugMenu(canvas);
   return canvas;
 }
