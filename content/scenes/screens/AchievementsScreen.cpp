@@ -26,6 +26,7 @@
 #include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIScrollResetOnEnable.h"
 #include "game/ui/UIScrollWithKeyboard.h"
+#include "game/ui/UIScaleToFitParent.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/UIText_Progress.h"
 #include "game/ui/dialogs/UIButtonOpenUrl.h"
@@ -122,6 +123,7 @@ engine::Node& linkDialog(engine::Node& screen) {
   dialog.addComponent<UISelectButton>();
   panel(fill(dialog, "Dim"), Palette::kText, 0, 0.4f);
   engine::Node& card = element(dialog, "DialogCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {720, 360});
+  card.addComponent<UIScaleToFitParent>();
   panel(card, Palette::kCream, 44);
   engine::Node& question = element(card, "Question", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {620, 150});
   localizedLabel(question, "link_confirm", 36, Palette::kText);
@@ -157,6 +159,7 @@ void fillAchievementsScreen(engine::Node& screen, const ScreenSet& set) {
   body.addComponent<UISelectButton>();
   panel(fill(body, "Dim"), Palette::kText, 0, 0.45f);
   engine::Node& card = element(body, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kCardSize);
+  card.addComponent<UIScaleToFitParent>();  // larger on a phone held upright
   panel(card, Palette::kCream, 44);
   engine::Node& heading = element(card, "Heading", {0.5f, 1}, {0.5f, 1}, {0, -24}, {kCardSize.x - 80, 72}, {0.5f, 1});
   localizedLabel(heading, "menu_achievements", 56, Palette::kText, engine::ui::TextAnchor::MiddleCenter,

@@ -19,6 +19,7 @@
 #include "game/ui/IsActive.h"
 #include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIScaleToFitParent.h"
 #include "game/ui/UISelectButton.h"
 #include "game/ui/dialogs/UIShowAchievementsOnClick.h"
 #include "game/ui/UIButtonSound.h"
@@ -43,6 +44,7 @@ engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec
   screen.addComponent<UIFadeInOnEnable>();
   panel(fill(screen, "Dim"), Palette::kText, 0, 0.45f);
   engine::Node& card = element(screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+  card.addComponent<UIScaleToFitParent>();  // larger on a phone held upright
   panel(card, Palette::kCream, 44);
   engine::Node& heading = element(card, "Heading", {0.5f, 1}, {0.5f, 1}, {0, -28}, {size.x - 80, 80}, {0.5f, 1});
   localizedLabel(heading, headingKey, 60, Palette::kText, engine::ui::TextAnchor::MiddleCenter, UILocalizedFont::Style::Title);
