@@ -9,6 +9,9 @@
 #include "game/audio/SoundTestKit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/UIScrollWithKeyboard.h"
 #include "game/play/GamePlatform.h"
 #include "game/play/InputManager.h"
 #include "game/records/GameUIStateShared.h"
@@ -154,6 +157,36 @@ TEST(MenuStateTest, TheMenuButtonHidesWhileTheMenuIsBlockedAndAnOpenDialogFreeze
     EXPECT_EQ(group.interactable, c.menuTakesInput) << c.blockMenu << c.dialogOpen;
     EXPECT_EQ(w.select->enabled(), c.menuTakesInput) << c.blockMenu << c.dialogOpen;
     EXPECT_EQ(w.selected() != "none", c.menuTakesInput) << c.blockMenu << c.dialogOpen;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIScrollWithKeyboardTest, TheArrowsEaseTheScrollVelocityAndBothTogetherStopIt) {
+  struct Case {
+    const char* name;
+    bool up, down;
+    float velocityY;  // where the velocity settles
+  } cases[] = {{"up scrolls the view up", true, false, -300},
+               {"down scrolls it down", false, true, 300},
+               {"both cancel", true, true, 0},
+               {"neither", false, false, 0}};
+  for (const Case& c : cases) {
+    MenuWorld w;
+    engine::Node& view = w.world.createNode("View", nullptr, &w.scene);
+    engine::ui::RectTransform::require(view);
+    auto& scroll = view.addComponent<engine::ui::ScrollRect>();
+    scroll.inertia = false;  // only the keys move the velocity here
+    scroll.setVelocity({0, 50});
+    view.addComponent<UIScrollWithKeyboard>().scrollSpeed = 300;
+    w.world.input().setKey(engine::KeyCode::UpArrow, c.up);
+    w.world.input().setKey(engine::KeyCode::DownArrow, c.down);
+    w.frame(0.05f);
+    EXPECT_NE(scroll.velocity().y, c.velocityY) << c.name << ": eases, does not jump";
+    for (int i = 0; i < 60; ++i) w.frame(0.05f);
+    EXPECT_NEAR(scroll.velocity().y, c.velocityY, 0.5f) << c.name;
   }
 }
 
