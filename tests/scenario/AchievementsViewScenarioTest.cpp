@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,4 +55,21 @@ TEST_F(AchievementsViewScenarioTest, TheViewOpensFromThePauseMenuAndItsLinkIsAsk
     EXPECT_EQ(links[0].at("url"), c.url);
     EXPECT_EQ(links[0].at("op"), "open");
   }
+}
+
+// At an exhibition the view offers no web page and the pause menu no quit.
+TEST_F(AchievementsViewScenarioTest, AnExhibitionOffersNoWebPageAndNoQuit) {
+  const std::string data = path("exhibition.data");
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/prefs.json") << R"({"Settings": "{\"exhibitionMode\":true,\"language\":\"\"}"})";
+  const std::string script = "until screen Title within 10\ndown\nframes 3\nup\nuntil screen Ingame within 5\n" +
+                             key("Escape") + "until screen Pause within 2\n" + key("Down") + key("Right") +
+                             key("Return") + "until screen Achievements within 2\n" + key("Right") + key("Return") +
+                             "frames 5\n" + key("Return") + "frames 5\nquit\n";
+  ASSERT_EQ(run(script, "exhibition.jsonl", {"--data-dir", data}), 0) << errors();
+  EXPECT_TRUE(events("exhibition.jsonl", "link").empty());
+  std::vector<std::string> hidden;
+  for (const auto& e : events("exhibition.jsonl", "active"))
+    if (!e.at("value").get<bool>() && (e.at("node") == "Quit" || e.at("node") == "WebPage")) hidden.push_back(e.at("node"));
+  EXPECT_EQ(hidden, (std::vector<std::string>{"Quit", "WebPage"}));
 }

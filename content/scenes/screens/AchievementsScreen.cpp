@@ -18,6 +18,7 @@
 #include "game/services/AchievementList.h"
 #include "game/ui/AchievementUnlockedActive.h"
 #include "game/ui/ActivateTargetObject.h"
+#include "game/ui/ActivateWithExhibitionMode.h"
 #include "game/ui/AutoSelectable.h"
 #include "game/ui/DisableUIInteractivityIfObjectIsActive.h"
 #include "game/ui/IsActive.h"
@@ -183,6 +184,11 @@ void fillAchievementsScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& web = button(buttons, "WebPage", "menu_website", {170, 0}, {300, 76}, Palette::kWhite);
   engine::Node& dialog = linkDialog(screen);
   web.addComponent<UIShowDialogButton>().dialog = &dialog;
+  // An exhibition's visitors are not sent to a browser.
+  engine::Node& webCondition = fill(body, "WebPageCondition");
+  webCondition.addComponent<IsActive>();
+  webCondition.addComponent<ActivateWithExhibitionMode>().exhibitionModeEnabled = false;
+  webCondition.addComponent<ActivateTargetObject>().targetObject = &web;
   linkRows({&buttons});
   body.addComponent<DisableUIInteractivityIfObjectIsActive>().target = &dialog;
 }

@@ -15,6 +15,7 @@
 #include "game/localization/Language.h"
 #include "game/ui/ActivateOnPlatforms.h"
 #include "game/ui/ActivateTargetObject.h"
+#include "game/ui/ActivateWithExhibitionMode.h"
 #include "game/ui/AutoSelectable.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/UIFadeInOnEnable.h"
@@ -142,9 +143,11 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
-  // Only where the game can be quit: phones have none, nor has a browser page.
+  // Only where the game can be quit: phones have none, nor has a browser page, nor a game
+  // shown at an exhibition.
   engine::Node& quitCondition = fill(screen, "QuitCondition");
   quitCondition.addComponent<IsActive>();
+  quitCondition.addComponent<ActivateWithExhibitionMode>().exhibitionModeEnabled = false;
   quitCondition.addComponent<ActivateOnPlatforms>().platforms = {
       engine::RuntimePlatform::LinuxPlayer,   engine::RuntimePlatform::LinuxEditor,   engine::RuntimePlatform::WindowsPlayer,
       engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXPlayer,     engine::RuntimePlatform::OSXEditor};
