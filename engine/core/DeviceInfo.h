@@ -20,6 +20,7 @@ struct DeviceInfo {
   // Requested by the game.
   int targetFrameRate = -1;     // -1: the platform's default (vsync on the desktop)
   bool neverSleep = false;      // keep the screen awake
+  bool cursorVisible = true;    // show the mouse cursor over the game
   int requestedFullScreenWidth = 0;   // 0: none; else a full-screen resolution to switch to
   int requestedFullScreenHeight = 0;
   int masterTextureLimit = 0;   // 0: full resolution; n: textures made at 1/2^n of their size

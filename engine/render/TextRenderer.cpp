@@ -4,39 +4,51 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphCursor.h"
+#include "engine/render/LineBreakRules.h"
+#include "engine/render/Utf8.h"
 
 namespace engine::render {
 namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Scripts written without spaces, where a line may break between any two characters.
-bool breaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals, kana, CJK symbols, ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
-         (c >= 0x20000 && c <= 0x2FFFF);  // ideograph extensions
+std::size_t skipSpaces(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  return pos;
+}
+
+// The paragraph from `pos` on (up to a newline or the end, trailing spaces aside) is a single
+// character, which would stand alone on its line.
+bool leavesOneCharacter(std::string_view text, std::size_t pos) {
+  if (pos >= text.size() || text[pos] == '\n') return false;
+  utf8::decode(text, pos);
+  pos = skipSpaces(text, pos);
+  return pos >= text.size() || text[pos] == '\n';
 }
 
 }  // namespace
 
 // Greedy: take characters while they fit; past the width, break at the last opportunity,
-// or before the character that did not fit when a single word is wider than the line.
+// or before the character that did not fit when a single word is wider than the line. A
+// break that would leave one character alone on the paragraph's last line moves back to the
+// opportunity before it.
 TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t start, float size,
                                            float maxWidth) {
   GlyphCursor cursor(fonts_, text, start, size);
   GlyphCursor::Step step;
   Break line;
   line.begin = start;
-  Break opportunity;
-  bool haveOpportunity = false;
+  Break opportunity, earlier;
+  bool haveOpportunity = false, haveEarlier = false;
   bool hasContent = false;
   bool inSpaces = false;
+  char32_t previous = 0;   // the last character that is not a space
   float contentWidth = 0;  // up to the end of the last non-space character
-  auto skipSpaces = [&](std::size_t pos) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    return pos;
+  auto note = [&](std::size_t end, std::size_t next) {
+    earlier = opportunity;
+    haveEarlier = haveOpportunity;
+    opportunity = {{start, end, contentWidth}, next};
+    haveOpportunity = true;
   };
   // Steps are kept as they are measured; those past where the line ends are dropped after.
   while (cursor.next(step)) {
@@ -48,36 +60,32 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
       return line;
     }
     if (isSpace(step.codepoint)) {
-      if (hasContent && !inSpaces) {
-        opportunity = {{start, step.begin, contentWidth}, step.end};
-        haveOpportunity = true;
-      }
+      if (hasContent && !inSpaces) note(step.begin, step.end);
       inSpaces = true;
       continue;  // trailing spaces hang past the edge instead of forcing a break
     }
+    if (hasContent && !inSpaces && mayBreakBetween(previous, step.codepoint)) note(step.begin, step.begin);
     inSpaces = false;
-    const bool cjk = breaksAnywhere(step.codepoint);
-    if (cjk && hasContent) {
-      opportunity = {{start, step.begin, contentWidth}, step.begin};
-      haveOpportunity = true;
-    }
     const float right = step.x + step.advance;
     if (hasContent && right > maxWidth) {
       if (haveOpportunity) {
-        opportunity.next = skipSpaces(opportunity.next);
-        return opportunity;
+        Break chosen = opportunity;
+        chosen.next = skipSpaces(text, chosen.next);
+        if (haveEarlier && leavesOneCharacter(text, chosen.next)) {
+          chosen = earlier;
+          chosen.next = skipSpaces(text, chosen.next);
+        }
+        return chosen;
       }
       line.end = step.begin;
       line.width = contentWidth;
       line.next = step.begin;
+      line.brokeWord = true;
       return line;
     }
     hasContent = true;
     contentWidth = right;
-    if (cjk) {
-      opportunity = {{start, step.end, contentWidth}, step.end};
-      haveOpportunity = true;
-    }
+    previous = step.codepoint;
   }
   line.end = text.size();
   line.width = contentWidth;
@@ -97,6 +105,7 @@ TextMetrics TextRenderer::layout(std::string_view text, const TextStyle& style, 
     const Break line = nextLine(text, pos, style.size, maxWidth);
     while (steps_.size() > firstStep_.back() && steps_.back().begin >= line.end) steps_.pop_back();
     lines_.push_back(line);
+    metrics.brokeWord = metrics.brokeWord || line.brokeWord;
     firstStep_.push_back(steps_.size());
     endsWithBreak = line.next > line.end && text[line.end] == '\n';
     pos = line.next;

@@ -9,8 +9,8 @@
 #include "engine/render/Rect.h"
 #include "engine/render/TextStyle.h"
 
-// Sets UTF-8 text with a font list: lines broken at spaces (and anywhere between CJK
-// characters) to fit a width, explicit '\n' breaks, alignment in a box, and measuring
+// Sets UTF-8 text with a font list: lines broken at spaces (and between CJK characters where
+// LineBreakRules allow) to fit a width, explicit '\n' breaks, alignment in a box, and measuring
 // without drawing. Each line takes size * lineHeight of height, with the primary font's
 // ascent-to-descent box centred in it, so a one-line box of that height centres its text.
 // Drawing records one glyph run into a DrawList. Its buffers are reused, so text set every
@@ -39,6 +39,7 @@ class TextRenderer {
  private:
   struct Break : Line {
     std::size_t next = 0;  // where the following line starts
+    bool brokeWord = false;  // ended inside a word that is wider than the line
   };
   TextMetrics layout(std::string_view text, const TextStyle& style, float maxWidth);
   // Also appends the line's glyph steps (pen positions from the line's start) to steps_.

@@ -20,6 +20,7 @@ struct TextMetrics {
   float width = 0;   // of the widest line
   float height = 0;  // lines * size * lineHeight
   int lines = 0;
+  bool brokeWord = false;  // some word was wider than the line and had to be split
 };
 
 }  // namespace engine::render

@@ -13,6 +13,8 @@ namespace {
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // Rounding slack so a text measured to fit exactly is not judged too big.
 constexpr float kFitSlack = 0.01f;
+// How much smaller a best fit may get to keep the text's lines unbroken.
+constexpr float kKeepLinesShare = 0.75f;
 }  // namespace
 
 Text::Text() { color = render::TextStyle{}.color; }
@@ -46,19 +48,35 @@ float Text::drawnSize(UiSystem& ui) {
   if (fit_.revision == revision_ && fit_.font == fonts && fit_.width == r.width && fit_.height == r.height &&
       fit_.minSize == minSize && fit_.maxSize == maxSize && fit_.lineSpacing == lineSpacing && fit_.wrap == wrap)
     return fit_.size;
-  // The largest whole size that fits; below minSize nothing is tried, so minSize is the floor.
-  int lo = static_cast<int>(std::ceil(minSize)), hi = static_cast<int>(std::floor(maxSize));
-  int best = lo;
-  while (lo <= hi) {
-    const int mid = lo + (hi - lo) / 2;
-    const auto m = renderer->measure(text_, styleAt(static_cast<float>(mid)), wrap ? r.width : kUnbounded);
-    if (m.width <= r.width + kFitSlack && m.height <= r.height + kFitSlack) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
+  // The largest whole size that fits, -1 when none does; below minSize nothing is tried.
+  const int floorSize = static_cast<int>(std::ceil(minSize));
+  auto largestFitting = [&](bool wrapLines) {
+    int lo = floorSize, hi = static_cast<int>(std::floor(maxSize));
+    int best = -1;
+    while (lo <= hi) {
+      const int mid = lo + (hi - lo) / 2;
+      const float size = static_cast<float>(mid);
+      const auto m = renderer->measure(text_, styleAt(size), wrapLines ? r.width : kUnbounded);
+      // With vertical overflow the last line's spacing may hang below the box; a size that
+      // splits a word does not fit (a smaller one may keep it whole).
+      const float height = verticalOverflow == VerticalWrapMode::Overflow ? m.height - (lineSpacing - 1) * size : m.height;
+      if (m.width <= r.width + kFitSlack && height <= r.height + kFitSlack && !m.brokeWord) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
     }
+    return best;
+  };
+  int best = largestFitting(wrap);
+  // A short text is better a little smaller on its own lines than broken (a label of one
+  // Japanese word would otherwise split between its characters).
+  if (wrap && best >= 0) {
+    const int unwrapped = largestFitting(false);
+    if (unwrapped >= 0 && static_cast<float>(unwrapped) >= kKeepLinesShare * static_cast<float>(best)) best = unwrapped;
   }
+  if (best < 0) best = floorSize;  // nothing fits: the smallest size allowed
   fit_ = {revision_, fonts, r.width, r.height, minSize, maxSize, lineSpacing, wrap, static_cast<float>(best)};
   return fit_.size;
 }

@@ -26,6 +26,8 @@ class Achievements : public engine::Component {
   engine::ui::UiEvent<std::string_view> unlocked;
 
   bool initialized() const;
+  // False while the service cannot answer.
+  bool IsAchievementUnlocked(std::string_view id) const { return usable() && backend->IsAchievementUnlocked(id); }
   void UnlockAchievement(std::string_view id);
   void ClearAchievement(std::string_view id);
   std::int32_t GetStat(std::string_view id) const;

@@ -9,9 +9,11 @@ class Node;
 }
 class AutoSelectable;
 
-// The element a menu selects for keyboard navigation when it opens. This holds the menu's
-// selection fields, which the language menu presets (UISelectActiveLanguageButton); the rules
-// that apply and keep the selection come with keyboard navigation.
+// Keeps one element of a menu selected in keyboard mode, so arrows and Enter work at once:
+// when the menu opens it selects its AutoSelectable of lowest priority (or the element preset
+// in selectedObject, as the language menu does), and a selection moved outside the menu is
+// pulled back next frame. Each new selection plays the selection sound once. In pointer mode
+// there is no selection. With keepSelected the menu reopens on the element last selected.
 class UISelectButton : public engine::Component {
   CP_COMPONENT(UISelectButton)
  public:
@@ -22,4 +24,10 @@ class UISelectButton : public engine::Component {
   engine::Ref<engine::Node> lastSelectedObject;
   // Reused by every search, so opening a menu allocates nothing once warmed up.
   inline static std::vector<AutoSelectable*> autoSelectables;
+
+  // The node of the lowest-priority AutoSelectable on an active node at or below `parent`.
+  static engine::Node* FindSelectableObject(engine::Node& parent);
+
+  void update() override;
+  void onDisable() override;
 };

@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/ui/UIForceShowMouseCursor.h"
 #include "game/debug/UIDebugActionButton.h"
 #include "game/debug/UIDebugBoolValueToggle.h"
 #include "game/debug/UIDebugCheatCount.h"
@@ -65,6 +68,11 @@ void cheatButton(engine::Node& card, int count, float x, float y) {
 
 void buildDebugMenu(engine::Node& canvas) {
   engine::Node& menu = fill(canvas, "DebugMenu");
+  // A tool for the mouse: the cursor shows while it is open, whatever the input mode, and the
+  // pointer works it through a raycaster of its own (the screens' one is off in keyboard mode).
+  menu.addComponent<UIForceShowMouseCursor>();
+  menu.addComponent<engine::ui::Canvas>();
+  menu.addComponent<engine::ui::GraphicRaycaster>();
   panel(fill(menu, "Dim"), Palette::kText, 0, 0.55f);
   engine::Node& card = element(menu, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1120, 560});
   panel(card, Palette::kCream, 36);

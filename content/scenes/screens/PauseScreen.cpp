@@ -1,10 +1,9 @@
-#include "content/scenes/screens/DesktopOnly.h"
 #include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
-#include "content/scenes/screens/SelectOnShow.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -14,7 +13,16 @@
 #include "game/flow/UIQuitGameOnClick.h"
 #include "game/flow/UIRestartGameButton.h"
 #include "game/localization/Language.h"
+#include "game/ui/ActivateOnPlatforms.h"
+#include "game/ui/ActivateTargetObject.h"
+#include "game/ui/ActivateWithExhibitionMode.h"
+#include "game/ui/AutoSelectable.h"
+#include "game/ui/IsActive.h"
+#include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIButtonFromKeyPress.h"
+#include "game/ui/UIScaleToFitParent.h"
+#include "game/ui/UISelectButton.h"
+#include "game/ui/dialogs/UIShowAchievementsOnClick.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/ui/UISetLanguageButton.h"
 #include "game/ui/UISoundMuteButton.h"
@@ -32,8 +40,12 @@ constexpr float kPairHeight = 68;
 
 // The dimmed game behind a menu, and the menu's rounded card with its heading.
 engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec2 size) {
+  // The menu fades in on real time: the game behind it is paused.
+  screen.addComponent<engine::ui::CanvasGroup>();
+  screen.addComponent<UIFadeInOnEnable>();
   panel(fill(screen, "Dim"), Palette::kText, 0, 0.45f);
   engine::Node& card = element(screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+  card.addComponent<UIScaleToFitParent>();  // larger on a phone held upright
   panel(card, Palette::kCream, 44);
   engine::Node& heading = element(card, "Heading", {0.5f, 1}, {0.5f, 1}, {0, -28}, {size.x - 80, 80}, {0.5f, 1});
   localizedLabel(heading, headingKey, 60, Palette::kText, engine::ui::TextAnchor::MiddleCenter, UILocalizedFont::Style::Title);
@@ -115,8 +127,12 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   back.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   back.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  engine::Node& restart = row(button(card, "Restart", "menu_restart", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
+  // Restart and the achievements side by side.
+  engine::Node& restartRow = horizontalRow(card, "RestartAndAchievements", kRowHeight);
+  engine::Node& restart = button(restartRow, "Restart", "menu_restart", {}, {252, kRowHeight}, Palette::kWhite);
   restart.addComponent<UIChangeStateOnClick>().targetState = set.confirmRestart;
+  engine::Node& achievements = button(restartRow, "Achievements", "menu_achievements", {}, {252, kRowHeight}, Palette::kWhite);
+  achievements.addComponent<UIShowAchievementsOnClick>().view = set.achievements;
 
   localizedLabel(row(element(card, "LanguageLabel", {0.5f, 0.5f}, {0.5f, 0.5f}), 40), "menu_language", 32, Palette::kText);
   engine::Node& languages = horizontalRow(card, "Languages", kPairHeight);
@@ -127,10 +143,19 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
 
   engine::Node& quit = row(button(card, "Quit", "menu_quit", {}, {520, kRowHeight}, Palette::kWhite), kRowHeight);
   quit.addComponent<UIQuitGameOnClick>();
-  screen.addComponent<DesktopOnly>().target = &quit;
-  linkRows({&back, &restart, &languages, &sound, &quit});
+  // Only where the game can be quit: phones have none, nor has a browser page, nor a game
+  // shown at an exhibition.
+  engine::Node& quitCondition = fill(screen, "QuitCondition");
+  quitCondition.addComponent<IsActive>();
+  quitCondition.addComponent<ActivateWithExhibitionMode>().exhibitionModeEnabled = false;
+  quitCondition.addComponent<ActivateOnPlatforms>().platforms = {
+      engine::RuntimePlatform::LinuxPlayer,   engine::RuntimePlatform::LinuxEditor,   engine::RuntimePlatform::WindowsPlayer,
+      engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXPlayer,     engine::RuntimePlatform::OSXEditor};
+  quitCondition.addComponent<ActivateTargetObject>().targetObject = &quit;
+  linkRows({&back, &restartRow, &languages, &sound, &quit});
 
-  screen.addComponent<SelectOnShow>().first = &back;
+  back.addComponent<AutoSelectable>();
+  screen.addComponent<UISelectButton>();
 }
 
 // The restart question: yes folds this session into the totals and starts anew.
@@ -146,7 +171,9 @@ void fillConfirmRestartScreen(engine::Node& screen, const ScreenSet& set) {
   no.addComponent<UIButtonFromKeyPress>().key = engine::KeyCode::Escape;
   no.getComponent<UIButtonSound>()->sound = SoundEvent::menu_Back;
 
-  screen.addComponent<SelectOnShow>().first = &no;
+  // The safe answer comes first.
+  no.addComponent<AutoSelectable>();
+  screen.addComponent<UISelectButton>();
 }
 
 }  // namespace screens

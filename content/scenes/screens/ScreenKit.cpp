@@ -1,5 +1,8 @@
 #include "content/scenes/screens/ScreenKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -10,10 +13,16 @@
 #include "game/localization/LocalizedText.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/ui/UIButtonFromUIEvent.h"
+#include "game/ui/SelectionFeedback.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/records/UIButtonState.h"
 
 namespace screens {
+
+namespace {
+// Below this the screens' texts stop being readable on a phone.
+constexpr float kSmallestText = 14;
+}  // namespace
 
 engine::Node& element(engine::Node& parent, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
                       engine::Vec2 position, engine::Vec2 size, engine::Vec2 pivot) {
@@ -54,6 +63,11 @@ engine::ui::Text& label(engine::Node& node, float size, std::uint32_t rgb, engin
   text.raycastTarget = false;
   // Big digits in a snug box: a last line is drawn even when its line spacing overhangs.
   text.verticalOverflow = engine::ui::VerticalWrapMode::Overflow;
+  // A text longer than its box (another language, a big number) shrinks until it fits with its
+  // words whole, down to half its size.
+  text.bestFit = true;
+  text.maxSize = size;
+  text.minSize = std::max(kSmallestText, std::floor(size * 0.5f));
   return text;
 }
 
@@ -76,6 +90,7 @@ engine::Node& clickable(engine::Node& parent, const std::string& name, engine::V
   UIButtonState::require(node);
   node.addComponent<UIButtonFromUIEvent>();
   node.addComponent<UIButtonSound>();
+  node.addComponent<SelectionFeedback>();
   return node;
 }
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/UIKeepTrackOfLastIngameScreen.h"
+#include "game/ui/CursorManager.h"
+#include "game/ui/UIEnableRaycasterIfPointerInput.h"
 #include "game/flow/UISceneLoadAndResetManager.h"
 #include "game/flow/UIStateManager.h"
 
@@ -26,6 +28,9 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   engine::ui::RectTransform::require(canvas);
   canvas.addComponent<engine::ui::Canvas>();
   canvas.addComponent<engine::ui::GraphicRaycaster>();
+  // Keyboard platforms hide the cursor and ignore the resting mouse; phones take touches.
+  canvas.addComponent<CursorManager>();
+  canvas.addComponent<UIEnableRaycasterIfPointerInput>();
   // The screens are laid out for a canvas 720 units tall: it keeps that height on every screen,
   // whatever its density (the two bounds meet), so a menu is the same share of the screen on a
   // 720p window, a 4K monitor and a phone held sideways.
@@ -55,6 +60,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   set.ingame = &screen(manager, "Ingame");
   set.pause = &screen(manager, "Pause");
   set.confirmRestart = &screen(manager, "ConfirmRestart");
+  set.achievements = &screen(manager, "Achievements");
   buildEndScreens(manager, set);
   reset.loadingState = set.loading;
   reset.restartingState = set.restarting;
@@ -66,6 +72,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   fillIngameScreen(*set.ingame, set);
   fillPauseScreen(*set.pause, set);
   fillConfirmRestartScreen(*set.confirmRestart, set);
+  fillAchievementsScreen(*set.achievements, set);
   buildDebugMenu(canvas);
   return canvas;
 }

@@ -20,6 +20,7 @@ struct ScreenSet {
   engine::Node* ingame = nullptr;
   engine::Node* pause = nullptr;
   engine::Node* confirmRestart = nullptr;
+  engine::Node* achievements = nullptr;
   // The screens of a finished session: the one unlock screen for each finish that unlocks a
   // visitor (indexed by the finish that unlocks it, from 1; 0 is none), and the end screen.
   std::array<engine::Node*, 5> unlocks{};
@@ -34,6 +35,7 @@ void fillTitleScreen(engine::Node& screen, const ScreenSet& set);
 void fillIngameScreen(engine::Node& screen, const ScreenSet& set);
 void fillPauseScreen(engine::Node& screen, const ScreenSet& set);
 void fillConfirmRestartScreen(engine::Node& screen, const ScreenSet& set);
+void fillAchievementsScreen(engine::Node& screen, const ScreenSet& set);
 // The unlock screens and the end screen (Unlock_*, End).
 void buildEndScreens(engine::Node& manager, ScreenSet& set);
 

@@ -1,9 +1,9 @@
-#include "content/scenes/screens/LoadingArc.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/flow/UIStartupLoadScene.h"
+#include "game/ui/UILoadingCircle.h"
 
 namespace screens {
 
@@ -20,7 +20,7 @@ void fillStartupScreen(engine::Node& screen, const ScreenSet& set, const char* c
   engine::ui::Image& image = panel(arc, Palette::kHoney, 90);
   image.fill.method = engine::ui::FillMethod::Radial360;
   image.fill.origin = 2;  // from the top, clockwise
-  arc.addComponent<LoadingArc>().source = &pass;
+  arc.addComponent<UILoadingCircle>().loadingState = &screen;
   engine::Node& hole = element(track, "LoadingHole", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130, 130});
   panel(hole, Palette::kCream, 65);
 

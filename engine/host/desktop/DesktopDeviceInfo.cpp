@@ -40,6 +40,10 @@ void DesktopDeviceInfo::update(const DesktopWindow& window, const ScreenLayout& 
 }
 
 void DesktopDeviceInfo::applyRequests() {
+  if (info_.cursorVisible != cursorShown_) {
+    cursorShown_ = info_.cursorVisible;
+    SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
   if (info_.neverSleep == screenSaverDisabled_) return;
   screenSaverDisabled_ = info_.neverSleep;
   if (screenSaverDisabled_)

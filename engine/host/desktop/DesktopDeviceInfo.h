@@ -24,6 +24,7 @@ class DesktopDeviceInfo {
  private:
   DeviceInfo& info_;
   bool screenSaverDisabled_ = false;
+  bool cursorShown_ = true;
 };
 
 }  // namespace engine

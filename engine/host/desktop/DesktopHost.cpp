@@ -11,6 +11,7 @@
 #include "engine/host/common/ErrorLine.h"
 #include "engine/host/common/FreshSeed.h"
 #include "engine/host/common/HostedGame.h"
+#include "engine/host/desktop/DesktopLinkOpener.h"
 #include "engine/host/desktop/DesktopAudio.h"
 #include "engine/host/desktop/DesktopLoop.h"
 #include "engine/host/desktop/DesktopWindow.h"
@@ -40,6 +41,7 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   HostedGame game(options->seedGiven ? options->seed : freshSeed(), options->gameArgs);
   if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
+  world.provide<LinkOpener>(&world.addService<DesktopLinkOpener>());
   DesktopAudio audio(AudioSystem::of(world));
   HeadlessScreenshots screenshots(options->screenshots, errors_);
   DesktopLoop loop(world, window, audio, screenshots);

@@ -20,6 +20,7 @@
 #include "engine/host/headless/InputScript.h"
 #include "engine/host/headless/QuitSignals.h"
 #include "engine/host/headless/ScriptRunner.h"
+#include "engine/host/headless/HeadlessLinkOpener.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   World& world = game.world();
   Application& application = game.application();
   HeadlessProbes& probes = world.addService<HeadlessProbes>();
+  world.provide<LinkOpener>(&world.addService<HeadlessLinkOpener>());
   DeviceInfo& screen = world.service<DeviceInfo>();
   screen.screenWidth = options->screenWidth;
   screen.screenHeight = options->screenHeight;

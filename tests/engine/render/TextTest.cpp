@@ -160,6 +160,47 @@ TEST_F(Text, BreaksWhereItMustOrMay) {
   }
 }
 
+// Japanese breaks between characters, but never before small kana, the long-vowel mark or
+// closing punctuation, never after an opening bracket, and never leaves one character alone
+// on the last line; Latin words stay whole.
+TEST_F(Text, JapaneseBreaksOnlyWhereCustomAllows) {
+  TextStyle style;
+  style.size = 20;
+  auto width = [&](const std::string& s) { return text_.measure(s, style).width + 0.5f; };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string widest;  // the longest first line the box allows
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"not before a small kana", "あいうっか", "あいう", {"あい", "うっか"}},
+      {"not before the long-vowel mark", "スタート", "スター", {"ス", "タート"}},
+      {"not before closing punctuation", "あいう。え", "あいう", {"あい", "う。え"}},
+      {"not before a closing bracket", "あ「いう」えお", "あ「いう", {"あ「い", "う」えお"}},
+      {"not after an opening bracket", "あい「うえ」", "あい「", {"あい", "「う", "え」"}},
+      {"not before the middle dot", "クランチ・パップ", "クランチ", {"クラン", "チ・", "パップ"}},
+      {"after the middle dot", "クランチ・パップ", "クランチ・", {"クランチ・", "パップ"}},
+      {"no character alone on the last line", "ふっきんわんこ", "ふっきんわん", {"ふっきんわ", "んこ"}},
+      {"no word alone of one letter", "go to a", "go to", {"go", "to a"}},
+      {"a Latin word stays whole beside kana", "あいword", "あいwo", {"あい", "word"}},
+      {"not before a percent sign", "あいう％", "あいう", {"あい", "う％"}},
+  };
+  for (const Case& c : cases) {
+    const TextMetrics m = text_.measure(c.text, style, width(c.widest));
+    std::vector<std::string> got;
+    for (const auto& line : text_.lines()) got.push_back(c.text.substr(line.begin, line.end - line.begin));
+    EXPECT_EQ(got, c.lines) << c.name;
+    EXPECT_FALSE(m.brokeWord) << c.name;
+  }
+}
+
+TEST_F(Text, ReportsAWordSplitForWantOfRoom) {
+  TextStyle style;
+  style.size = 20;
+  EXPECT_TRUE(text_.measure("abcdefgh", style, text_.measure("abcd", style).width + 0.5f).brokeWord);
+  EXPECT_FALSE(text_.measure("abcd efgh", style, text_.measure("abcd", style).width + 0.5f).brokeWord);
+}
+
 TEST_F(Text, InvalidUtf8DrawsReplacementCharacters) {
   TextStyle style;
   style.size = 20;

@@ -41,6 +41,34 @@ struct TextTest : UiFixture {
   }
 };
 
+// Best fit keeps words whole (a size that splits one does not fit), and keeps a short text on
+// its own lines when that costs at most a quarter of the size; a long text still wraps.
+TEST_F(TextTest, BestFitShrinksRatherThanSplitAWordOrAShortLabel) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    int lines;
+  } cases[] = {
+      {"a number with its sign", "100%", {80, 68}, 1},
+      {"one Japanese word", "\u30b5\u30a6\u30f3\u30c9", {110, 80}, 1},
+      {"a sentence", "Start a new session? This one's sit-ups still count toward your totals.", {660, 160}, 2},
+  };
+  for (const Case& c : cases) {
+    Text& t = text(c.text, c.box);
+    t.bestFit = true;
+    t.minSize = 14;
+    t.maxSize = 40;
+    layout();
+    engine::render::TextStyle style;
+    style.size = t.drawnSize(ui);
+    const auto m = ui.textRenderer(&fonts)->measure(c.text, style, c.box.x);
+    EXPECT_FALSE(m.brokeWord) << c.name;
+    EXPECT_EQ(m.lines == 1, c.lines == 1) << c.name << ": " << m.lines << " lines";
+    EXPECT_LE(m.width, c.box.x + 0.01f) << c.name;
+  }
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestWholeSizeThatFits) {
   Text& t = text("Settings", {200, 100});
   t.bestFit = true;

@@ -6,13 +6,11 @@ namespace engine {
 class Node;
 }
 
-// Shows the menu button only while no blocker holds the menu away (blockMenu). The ending
-// blocks it from the end film to the reload: a restart from the pause menu then would close
-// the session as unfinished and lose its finish.
+// The menu button shows exactly while the menu may open (not during a visitor's scene or a
+// film that blocks it).
 class UIMenuButtonEnabler : public engine::Component {
   CP_COMPONENT(UIMenuButtonEnabler)
  public:
   engine::Ref<engine::Node> menuButton;
-
   void update() override;
 };

@@ -1,0 +1,6 @@
+#include "game/ui/ActivateWithDelay.h"
+
+
+bool ActivateWithDelay::holds() {
+  return (time > delay) != inverse;
+}
