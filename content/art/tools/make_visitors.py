@@ -154,7 +154,9 @@ def bear():
     r.part("flex_fx", 4, path(union(star((-1.35, 2.5), 0.18), star((1.35, 2.5), 0.18))), color("#FFE27A"),
            parent="body", optional=True)
 
-    r.pose("away", root=move(translate=[7, 0]))
+    # Away is past the edge of a 3:1 window too (the picture shows the floor beyond the room
+    # there); a 16:9 screen loses the bear already at in_a, so its walk looks the same.
+    r.pose("away", root=move(translate=[11, 0]))
     r.pose("stand", arm_l=move(rotate=0), arm_r=move(rotate=0))
     r.pose("step_a", body=move(rotate=-4), leg_l=move(translate=[0, 0.12]), root=move(translate=[0, 0.05]))
     r.pose("step_b", body=move(rotate=4), leg_r=move(translate=[0, 0.12]), root=move(translate=[0, 0.05]))
