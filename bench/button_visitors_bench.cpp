@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "content/Game.h"
 #include "engine/core/Application.h"
 #include "engine/core/Node.h"
@@ -54,33 +54,19 @@ struct StoredGame {
   }
 };
 
-// One frame of game logic per iteration, then the allocations of steady frames.
-void runFrames(benchmark::State& state, StoredGame& game, int steadyFrames) {
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    game.world.frame(kFrame);
-    ++frames;
-  }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
-  const std::uint64_t before = bench::allocationCount();
-  game.frames(steadyFrames);
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / steadyFrames;
-}
-
 void BM_ButtonVisitorsFrame(benchmark::State& state) {
   StoredGame game(180);
   game.frames(60 * 20);
   if (!game.shown("game_monkey_new_A_1") || !game.shown("game_turtle_01") || !game.shown("game_ashika"))
     state.SkipWithError("the visitors are not on stage");
-  runFrames(state, game, 60 * 30);
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
 }
 BENCHMARK(BM_ButtonVisitorsFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ButtonVisitorsAutomaticMode(benchmark::State& state) {
   StoredGame game(205);
   game.frames(60 * 20);
-  runFrames(state, game, 60 * 30);
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
 }
 BENCHMARK(BM_ButtonVisitorsAutomaticMode)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +76,7 @@ void BM_DogVisionFrame(benchmark::State& state) {
   game.world.input().setKey(engine::KeyCode::Space, true);
   if (!game.until("dogVision_all", 60)) state.SkipWithError("the dog vision never came");
   game.frames(60);
-  runFrames(state, game, 60 * 2);
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 2);
   if (!game.shown("dogVision_all")) state.SkipWithError("the dog vision ended while measured");
 }
 BENCHMARK(BM_DogVisionFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "steady_frames.h"
 #include "content/Game.h"
 #include "content/films/FilmLibrary.h"
 #include "content/scenes/films/FilmNodes.h"
@@ -143,17 +144,7 @@ void BM_GameWithFilmPlaying(benchmark::State& state) {
   }
   film->isLooping = true;
   for (int i = 0; i < 60; ++i) game.world.frame(kFrame);
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    game.world.frame(kFrame);
-    ++frames;
-  }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
-  constexpr int kSteadyFrames = 60 * 30;
-  const std::uint64_t before = bench::allocationCount();
-  for (int i = 0; i < kSteadyFrames; ++i) game.world.frame(kFrame);
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / kSteadyFrames;
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
   if (!film->isPlaying()) state.SkipWithError("the film stopped");
 }
 BENCHMARK(BM_GameWithFilmPlaying)->Unit(benchmark::kMicrosecond);

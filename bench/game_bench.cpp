@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "content/Game.h"
 #include "content/sound/GameSound.h"
 #include "engine/anim/AnimationSystem.h"
@@ -89,17 +89,7 @@ struct DogOnly {
 template <class Game>
 void runFrames(benchmark::State& state, Game& game) {
   game.frames(kWarmUpFrames);
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    game.world.frame(kFrame);
-    ++frames;
-  }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
-  constexpr int kSteadyFrames = 60 * 60;
-  const std::uint64_t before = bench::allocationCount();
-  game.frames(kSteadyFrames);
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / kSteadyFrames;
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 60);
 }
 
 void BM_GameFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/StrictJsonReader.h"
 #include "game/audio/synth/RecipeError.h"
 #include "game/audio/synth/RecipeParser.h"
 
@@ -14,34 +15,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using engine::quote;
 
-class Reader {
+class Reader : public engine::StrictJsonReader<FilmScriptError> {
  public:
-  explicit Reader(const std::string& file) : file_(file) {}
+  using StrictJsonReader::StrictJsonReader;
 
-  [[noreturn]] void fail(const std::string& entry, const std::string& problem) const {
-    throw FilmScriptError(file_, entry, problem);
-  }
-
-  void object(const Json& j, const std::string& entry, std::initializer_list<std::string_view> keys) const {
-    if (!j.is_object()) fail(entry, "expected a JSON object");
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (std::find(keys.begin(), keys.end(), std::string_view(it.key())) == keys.end())
-        fail(entry, "unknown key " + quote(it.key()));
-  }
   const Json& required(const Json& j, std::string_view key, const std::string& entry) const {
     auto it = j.find(key);
     if (it == j.end()) fail(entry, "no " + quote(key));
     return *it;
-  }
-  const Json* member(const Json& j, std::string_view key) const {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-  }
-  std::string text(const Json& v, const std::string& entry, std::string_view what) const {
-    if (!v.is_string() || v.get_ref<const std::string&>().empty()) fail(entry, quote(what) + " must be a non-empty string");
-    return v.get<std::string>();
   }
   double number(const Json& v, const std::string& entry, std::string_view what, double low, double high) const {
     if (!v.is_number()) fail(entry, quote(what) + " must be a number");
@@ -57,12 +40,9 @@ class Reader {
   }
   // "#RRGGBB" or "#RRGGBBAA" as four channels 0..1.
   std::array<float, 4> color(const Json& v, const std::string& entry) const {
-    const std::string s = v.is_string() ? v.get<std::string>() : std::string();
-    const bool shaped = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    if (!shaped) fail(entry, "a colour is \"#RRGGBB\" or \"#RRGGBBAA\"");
-    const auto byte = [&](std::size_t at) { return float(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
-    return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    const auto c = hexColour(v);
+    if (!c) fail(entry, "a colour is \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return *c;
   }
 
   // [frame, v1, ..., vN, "Ease"?] keys, ascending in frame; colour tracks take one colour
@@ -106,8 +86,6 @@ class Reader {
       }
     fail(where, "unknown ease " + quote(name) + " (Hold, Linear, InOutSine, OutBack, ...)");
   }
-
-  const std::string& file_;
 };
 
 class ScriptBuilder {
@@ -115,12 +93,7 @@ class ScriptBuilder {
   ScriptBuilder(const std::string& file, FilmScript& script) : in_(file), s_(script) {}
 
   void parse(std::string_view text) {
-    Json j;
-    try {
-      j = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-      in_.fail("file", std::string("not valid JSON: ") + e.what());
-    }
+    const Json j = in_.parse(text);
     in_.object(j, "film", {"name", "size", "frameRate", "frames", "background", "camera", "puppets", "cast", "sound"});
     s_.name = in_.text(in_.required(j, "name", "film"), "film", "name");
     const Json& size = in_.required(j, "size", "film");

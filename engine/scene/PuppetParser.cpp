@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/FiniteFloat.h"
+#include "engine/core/StrictJsonReader.h"
 #include "engine/scene/PathText.h"
 #include "engine/scene/PuppetError.h"
 
@@ -19,45 +20,12 @@ using Json = nlohmann::json;
 using render::Color;
 using render::Point;
 
-std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 constexpr std::string_view kShapeKeys[] = {"polygon", "path", "ellipse", "roundedRect", "stroke"};
 
-// Strict reading of one file's JSON: every problem names the file and the entry it is in.
-class Reader {
+// Strict reading of one puppet file's JSON.
+class Reader : public StrictJsonReader<PuppetError> {
  public:
-  explicit Reader(const std::string& file) : file_(file) {}
-
-  [[noreturn]] void fail(const std::string& entry, const std::string& problem) const {
-    throw PuppetError(file_, entry, problem);
-  }
-
-  Json parse(std::string_view text) const {
-    try {
-      return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-      // Not only syntax: a number too large for a double (1e400) is an out_of_range error.
-      fail("file", std::string("not valid JSON: ") + e.what());
-    }
-  }
-
-  // Unknown keys are errors: a misspelt "rotate" would otherwise silently leave a part still.
-  void object(const Json& j, const std::string& entry, std::initializer_list<std::string_view> keys) const {
-    if (!j.is_object()) fail(entry, "expected a JSON object");
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (std::find(keys.begin(), keys.end(), std::string_view(it.key())) == keys.end())
-        fail(entry, "unknown key " + quote(it.key()));
-  }
-
-  const Json* member(const Json& j, std::string_view key) const {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-  }
-
-  std::string text(const Json& v, const std::string& entry, std::string_view what) const {
-    if (!v.is_string() || v.get_ref<const std::string&>().empty()) fail(entry, quote(what) + " must be a non-empty string");
-    return v.get<std::string>();
-  }
+  using StrictJsonReader::StrictJsonReader;
 
   float number(const Json& v, const std::string& entry, std::string_view what) const {
     if (!v.is_number()) fail(entry, quote(what) + " must be a number");
@@ -96,16 +64,10 @@ class Reader {
 
   // "#RRGGBB" or "#RRGGBBAA".
   Color color(const Json& v, const std::string& entry, std::string_view what) const {
-    const std::string s = v.is_string() ? v.get<std::string>() : std::string();
-    const bool shaped = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-    if (!shaped) fail(entry, quote(what) + " must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-    const auto byte = [&](std::size_t at) { return float(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
-    return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    const auto c = hexColour(v);
+    if (!c) fail(entry, quote(what) + " must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return {(*c)[0], (*c)[1], (*c)[2], (*c)[3]};
   }
-
- private:
-  const std::string& file_;
 };
 
 }  // namespace

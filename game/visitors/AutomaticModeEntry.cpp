@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
+#include "game/play/hukkin.h"
 #include "game/visitors/bird_controller.h"
 #include "game/visitors/dwarf_controller.h"
 #include "game/visitors/mouse_controller.h"
@@ -37,6 +38,16 @@ void enterMouse(engine::Node& mouse) {
 void enterDwarf(engine::Node& dwarf) {
   dwarf.setActive(true);
   if (auto* visitor = dwarf.getComponent<dwarf_controller>()) visitor->dwarf_autoMode();
+}
+
+void enterRoster(const hukkin* schedule, engine::Node* elephant, engine::Node* bird, engine::Node* mouse,
+                 engine::Node* dwarf) {
+  if (schedule && schedule->elephant && elephant) enterElephant(*elephant);
+  if (schedule && schedule->bird && bird) enterBird(*bird);
+  if (schedule && schedule->mouse && mouse) enterMouse(*mouse);
+  if (dwarf)
+    if (auto* visitor = dwarf->getComponent<dwarf_controller>(); visitor && visitor->dwarf_enable)
+      enterDwarf(*dwarf);
 }
 
 }  // namespace automatic_mode

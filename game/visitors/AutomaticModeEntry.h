@@ -2,6 +2,7 @@
 // The visitors' own steps into automatic mode, the same wherever the mode starts (the end of
 // the 200 film, the end of the otter close-up, the schedule past 200): each shows the
 // visitor's node if it is hidden and switches the visitor to its automatic loop.
+class hukkin;
 namespace engine {
 class Node;
 }
@@ -13,5 +14,10 @@ void enterElephant(engine::Node& elephant);
 void enterBird(engine::Node& bird);
 void enterMouse(engine::Node& mouse);
 void enterDwarf(engine::Node& dwarf);
+
+// The unlockable visitors that belong to the session: the elephant, bird and mouse as the
+// schedule's roster says, the dwarf once it has been enabled. Missing nodes are skipped.
+void enterRoster(const hukkin* schedule, engine::Node* elephant, engine::Node* bird, engine::Node* mouse,
+                 engine::Node* dwarf);
 
 }  // namespace automatic_mode

@@ -8,16 +8,13 @@
 #include "game/play/PlayAchievements.h"
 #include "game/play/hukkin_02.h"
 #include "game/visitors/VisitorLinks.h"
+#include "game/visitors/seal/SealButtonFollow.h"
 #include "game/visitors/seal/SealLoop.h"
 
 using namespace visitor_links;
 
 namespace {
 constexpr SoundEvent kLoop = SoundEvent::ashika_loop_up;
-constexpr float kForward = 0.2f;
-constexpr float kBackward = -0.2f;
-// The press jumps the seal a quarter into its setting-off move; it moves once past that.
-constexpr float kMoveFrom = 0.25f;
 }  // namespace
 
 void ashika_add1_controller::awake() {
@@ -66,39 +63,9 @@ void ashika_add1_controller::endOfSlide() {
 }
 
 void ashika_add1_controller::followButton(engine::AnimationController& seal) {
-  const bool held = InputManager::GetInputPressed();
-  if (seal.isInState("game_ashika_add_1_00")) {
-    seal.setFloat("speed", kForward);
-    if (held) {
-      start_moving_bool = true;
-      stop_moving_bool = true;
-      seal.play("game_ashika_add_1_01", 0, kMoveFrom);
-    }
-  } else if (seal.isInState("game_ashika_add_1_01")) {
-    if (held) {
-      seal.setFloat("speed", kForward);
-      if (seal.normalizedTime() > kMoveFrom) {
-        if (start_moving_bool) {
-          start_moving();
-          start_moving_bool = false;
-        }
-        stop_moving_bool = true;
-      }
-    } else {
-      seal.setFloat("speed", kBackward);
-      if (stop_moving_bool) {
-        stop_moving();
-        stop_moving_bool = false;
-      }
-      start_moving_bool = true;
-    }
-  } else if (seal.isInState("game_ashika_add_1_02") && !held) {
-    if (stop_moving_bool) {
-      stop_moving();
-      stop_moving_bool = false;
-    }
-    seal.play("game_ashika_add_1_01", 0, 0.99f);
-  }
+  static constexpr seal_button::States kStates{"game_ashika_add_1_00", "game_ashika_add_1_01",
+                                               "game_ashika_add_1_02"};
+  seal_button::follow(seal, kStates, *this, [] {});
 }
 
 void ashika_add1_controller::onDisable() { Sounds::Stop(kLoop); }

@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
-#include "game/play/InputManager.h"
 #include "game/visitors/VisitorLinks.h"
+#include "game/visitors/seal/SealButtonFollow.h"
 #include "game/visitors/seal/SealDogStates.h"
 #include "game/visitors/seal/SealLoop.h"
 
@@ -12,9 +12,8 @@ using namespace visitor_links;
 
 namespace {
 constexpr SoundEvent kLoop = SoundEvent::ashika_loop;
-constexpr float kForward = 0.2f;
-constexpr float kBackward = -0.2f;
-constexpr float kMoveFrom = 0.25f;
+using seal_button::kBackward;
+using seal_button::kForward;
 }  // namespace
 
 void ashika_controller::awake() {
@@ -74,43 +73,9 @@ void ashika_controller::update() {
 }
 
 void ashika_controller::followButton(engine::AnimationController& seal) {
-  const bool held = InputManager::GetInputPressed();
-  if (seal.isInState("game_ashika_add_2_00")) {
-    seal.setFloat("speed", kForward);
-    if (held) {
-      start_moving_bool = true;
-      stop_moving_bool = true;
-      seal.play("game_ashika_add_2_01", 0, kMoveFrom);
-    }
-  } else if (seal.isInState("game_ashika_add_2_01")) {
-    sound_panning();
-    if (held) {
-      seal.setFloat("speed", kForward);
-      if (seal.normalizedTime() > kMoveFrom) {
-        if (start_moving_bool) {
-          start_moving();
-          start_moving_bool = false;
-        }
-        stop_moving_bool = true;
-      }
-    } else {
-      seal.setFloat("speed", kBackward);
-      if (stop_moving_bool) {
-        stop_moving();
-        stop_moving_bool = false;
-      }
-      start_moving_bool = true;
-    }
-  } else if (seal.isInState("game_ashika_add_2_02")) {
-    sound_panning();
-    if (!held) {
-      if (stop_moving_bool) {
-        stop_moving();
-        stop_moving_bool = false;
-      }
-      seal.play("game_ashika_add_2_01", 0, 0.99f);
-    }
-  }
+  static constexpr seal_button::States kStates{"game_ashika_add_2_00", "game_ashika_add_2_01",
+                                               "game_ashika_add_2_02"};
+  seal_button::follow(seal, kStates, *this, [this] { sound_panning(); });
 }
 
 void ashika_controller::inPlace(engine::AnimationController& seal, std::string_view dogState) {

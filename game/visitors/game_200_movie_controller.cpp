@@ -1,9 +1,8 @@
 #include "game/visitors/game_200_movie_controller.h"
 
 #include "engine/core/World.h"
-#include "game/play/hukkin.h"
 #include "game/records/GameUIStateShared.h"
-#include "game/visitors/AutomaticModeEntry.h"
+#include "game/visitors/AutomaticModeStage.h"
 #include "game/visitors/FilmWatch.h"
 #include "game/visitors/VisitorLinks.h"
 #include "game/visitors/dwarf_controller.h"
@@ -43,29 +42,8 @@ void game_200_movie_controller::finish_goToOtterCloseup() {
 
 void game_200_movie_controller::finish_pre() {
   if (engine::AnimationController* o = otter.get()) o->setTrigger("go_01");
-  setActive(aura_dog, false);
-  setActive(hotoke_mini, false);
-  play(hukkin_ani, "stay_auto");
-  auto* schedule = componentOf<hukkin>(igaguri);
-  if (schedule) schedule->bool_automode = true;
-
-  play(girl_ani, "game_girl_02_auto");
-  if (engine::AnimationController* seal = controllerOf(ashika)) seal->play("game_ashika 1");
-  play(bear_ani, "game_bear_01_auto");
-  play(turtle_ani, "turtle_auto_stay");
-  if (auto* nose = componentOf<monkey_new_controller>(game_monkey_newA1)) nose->monkey_autoModo();
-
-  // Which of these visitors take part in the session is the schedule's roster.
-  if (schedule && schedule->elephant)
-    if (engine::Node* n = elephant.get()) automatic_mode::enterElephant(*n);
-  if (schedule && schedule->bird)
-    if (engine::Node* n = bird.get()) automatic_mode::enterBird(*n);
-  if (schedule && schedule->mouse)
-    if (engine::Node* n = mouse.get()) automatic_mode::enterMouse(*n);
-  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
-    automatic_mode::enterDwarf(visitor->node());
-
-  setActive(meltCount, false);
-  if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);
+  automatic_mode::enterStage(*this, hukkin_ani.get(), [this] {
+    if (auto* nose = componentOf<monkey_new_controller>(game_monkey_newA1)) nose->monkey_autoModo();
+  });
   setActive(game_200_movie, false);
 }

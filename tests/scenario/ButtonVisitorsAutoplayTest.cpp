@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "GameRun.h"
@@ -26,13 +24,7 @@ TEST_F(ButtonVisitorsAutoplayTest, ThePlayerGetsThroughEachEpisodeAndTheCountGoe
                         {"vision", 29, 33, "dogVision_all", "dogvision"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string data = path(std::string(c.name) + ".data");
-    std::filesystem::create_directories(data);
-    std::ofstream(data + "/prefs.json")
-        << nlohmann::json{{"GameSession", R"({"characters":[],"currentScore":)" + std::to_string(c.from) +
-                                              R"(,"currentTime":100,"gameScene":0,"otterState":0,"NumFlowers":0,)"
-                                              R"("TotalBuddhaAppearances":0,"TotalFlowerCount":0})"}}
-               .dump();
+    const std::string data = dataWithSessionAt(std::string(c.name) + ".data", c.from);
     const std::string trace = std::string(c.name) + ".jsonl";
     ASSERT_EQ(run("until count >= " + std::to_string(c.until) + " within 120\nquit\n", trace,
                   {"--autoplay", "--data-dir", data}),

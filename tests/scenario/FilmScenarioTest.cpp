@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +18,7 @@ TEST_F(FilmScenarioTest, EachMilestoneFilmPlaysOnceForItsLengthAndTheCountGoesOn
   };
   for (const Case& c : {Case{"game_100_movie", 99, 8}, Case{"game_200_movie", 199, 10}}) {
     SCOPED_TRACE(c.film);
-    const std::string data = path(std::string(c.film) + ".data");
-    std::filesystem::create_directories(data);
-    std::ofstream(data + "/prefs.json")
-        << nlohmann::json{{"GameSession", R"({"characters":[],"currentScore":)" + std::to_string(c.from) +
-                                              R"(,"currentTime":100,"gameScene":0,"otterState":0,"NumFlowers":0,)"
-                                              R"("TotalBuddhaAppearances":0,"TotalFlowerCount":0})"}}
-               .dump();
+    const std::string data = dataWithSessionAt(std::string(c.film) + ".data", c.from);
     const std::string trace = std::string(c.film) + ".jsonl";
     ASSERT_EQ(run("until count >= " + std::to_string(c.from + 3) + " within 60\nquit\n", trace,
                   {"--autoplay", "--data-dir", data}),

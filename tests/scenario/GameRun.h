@@ -1,7 +1,10 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -22,6 +25,19 @@ class GameRunTest : public headless_test::ScratchFolderTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string errors() const { return read(path("err.txt")); }
+
+  // A data folder `name` holding only a fresh session stored at `count` (no roster, no flowers),
+  // so a run resumes just below what it is about to watch; returns the folder.
+  std::string dataWithSessionAt(const std::string& name, std::int64_t count) const {
+    const std::string data = path(name);
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/prefs.json")
+        << nlohmann::json{{"GameSession", R"({"characters":[],"currentScore":)" + std::to_string(count) +
+                                              R"(,"currentTime":100,"gameScene":0,"otterState":0,"NumFlowers":0,)"
+                                              R"("TotalBuddhaAppearances":0,"TotalFlowerCount":0})"}}
+               .dump();
+    return data;
+  }
 
   std::vector<nlohmann::json> events(const std::string& trace, const std::string& name) const {
     std::vector<nlohmann::json> found;

@@ -49,8 +49,12 @@ voice, which sounds past 0.55 of a rise, is heard in the player's own sit-ups to
 release takes about a second and a quarter.
 """
 
-import json
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "art", "tools"))
+from jsonfile import write  # noqa: E402
 
 LOOKS = ("base", "ke1", "ke2")
 
@@ -361,33 +365,6 @@ def build():
     parameters += [{"name": t, "type": "trigger"} for t in TRIGGERS]
     graph = {"entry": "stay", "parameters": parameters, "states": states, "transitions": transitions}
     return graph, {"states": clips}
-
-
-def compact(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-
-
-# One entry a line, so a change shows as a readable diff.
-def write(path, data):
-    lines = ["{"]
-    keys = list(data)
-    for k, key in enumerate(keys):
-        value = data[key]
-        end = "," if k + 1 < len(keys) else ""
-        if isinstance(value, list):
-            lines.append(f" {compact(key)}: [")
-            lines += [f"  {compact(v)}" + ("," if i + 1 < len(value) else "") for i, v in enumerate(value)]
-            lines.append(" ]" + end)
-        elif isinstance(value, dict):
-            lines.append(f" {compact(key)}: {{")
-            items = list(value.items())
-            lines += [f"  {compact(n)}: {compact(v)}" + ("," if i + 1 < len(items) else "") for i, (n, v) in enumerate(items)]
-            lines.append(" }" + end)
-        else:
-            lines.append(f" {compact(key)}: {compact(value)}" + end)
-    lines.append("}")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 def main():

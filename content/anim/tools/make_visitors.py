@@ -17,8 +17,12 @@ themselves ("sinks"): the girl's rest absorbs "girl_off", her getting up holds w
 "girl_on" keeps coming.
 """
 
-import json
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "art", "tools"))
+from jsonfile import write  # noqa: E402
 
 
 def state(name, length, loop=False, speed_parameter=None, hooks=None, events=None):
@@ -329,27 +333,6 @@ def goko():
         "transitions": [on("goko_appear", "goko_disappear", trig("goko_out")),
                         on("goko_disappear", "goko_idle", exit_time=1.05)],
     }
-
-
-def compact(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-
-
-def write(path, data):
-    lines = ["{"]
-    keys = list(data)
-    for k, key in enumerate(keys):
-        value = data[key]
-        end = "," if k + 1 < len(keys) else ""
-        if isinstance(value, list) and value:
-            lines.append(f" {compact(key)}: [")
-            lines += [f"  {compact(v)}" + ("," if i + 1 < len(value) else "") for i, v in enumerate(value)]
-            lines.append(" ]" + end)
-        else:
-            lines.append(f" {compact(key)}: {compact(value)}" + end)
-    lines.append("}")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 GRAPHS = {

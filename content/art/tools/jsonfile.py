@@ -1,4 +1,5 @@
-"""Writes a generated data file with one entry a line, so a change shows as a readable diff."""
+"""Writes a generated data file with one entry a line, so a change shows as a readable diff.
+Every generator, art and animation alike, writes through it; empty sections stay on one line."""
 
 import json
 
@@ -12,7 +13,7 @@ def write(path, data):
     sections = list(data.items())
     for s, (section, value) in enumerate(sections):
         end = "," if s + 1 < len(sections) else ""
-        if isinstance(value, list):
+        if isinstance(value, list) and value:
             lines.append(f" {compact(section)}: [")
             lines += [f"  {compact(v)}" + ("," if i + 1 < len(value) else "") for i, v in enumerate(value)]
             lines.append(" ]" + end)

@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from entries import color, part_entry, path, vgrad  # noqa: E402
 from jsonfile import write  # noqa: E402
 from shapes import drop, ellipse, fluffy, pt, scale_entry, spikes, star, union  # noqa: E402
 
@@ -62,29 +63,7 @@ looks = {"ke1": {}, "ke2": {}}
 
 
 def part(name, z, shape, fill, parent=None, pivot=None, only=None):
-    p = {"name": name}
-    if parent:
-        p["parent"] = parent
-    if pivot:
-        p["pivot"] = [round(pivot[0], 3), round(pivot[1], 3)]
-    p["z"] = z
-    p.update(shape)
-    p.update(fill)
-    if only:
-        p["looks"] = only
-    parts.append(p)
-
-
-def path(d):
-    return {"path": d}
-
-
-def color(c):
-    return {"color": c}
-
-
-def vgrad(top, bottom, y_top, y_bottom, x=0.0):
-    return {"gradient": {"from": top, "to": bottom, "start": [x, y_top], "end": [x, y_bottom]}}
+    parts.append(part_entry(name, z, shape, fill, parent, pivot, only))
 
 
 def override(look, name, **entry):

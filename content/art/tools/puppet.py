@@ -1,12 +1,13 @@
 """A small builder for the visitors' puppet files: parts in drawing order, poses by name,
 clips as lists of (time, pose, ease) keys, and the states map, written by jsonfile.write."""
 
+import entries
 from jsonfile import write
 
 
 def vgrad(top, bottom, y_top, y_bottom, x=0.0):
-    """A vertical two-colour gradient (the light side above, the shadow side below)."""
-    return {"from": top, "to": bottom, "start": [x, y_top], "end": [x, y_bottom]}
+    """A vertical two-colour gradient as a part's fill (this builder takes the bare gradient)."""
+    return entries.vgrad(top, bottom, y_top, y_bottom, x)["gradient"]
 
 
 class Puppet:

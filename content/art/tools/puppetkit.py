@@ -4,6 +4,7 @@ part a pose hides must be hidden in it by name (the format shows every part by d
 
 import os
 
+from entries import color, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
 from jsonfile import write
 
 
@@ -16,15 +17,7 @@ class Puppet:
         self.states = {}
 
     def part(self, name, z, shape, fill, parent=None, pivot=None):
-        p = {"name": name}
-        if parent:
-            p["parent"] = parent
-        if pivot:
-            p["pivot"] = [round(pivot[0], 3), round(pivot[1], 3)]
-        p["z"] = z
-        p.update(shape)
-        p.update(fill)
-        self.parts.append(p)
+        self.parts.append(part_entry(name, z, shape, fill, parent, pivot))
         return name
 
     def pose(self, name, **moves):
@@ -63,14 +56,6 @@ def key(t, pose, ease=None):
     return k
 
 
-def color(c):
-    return {"color": c}
-
-
-def vgrad(top, bottom, y_top, y_bottom, x=0.0):
-    return {"gradient": {"from": top, "to": bottom, "start": [x, y_top], "end": [x, y_bottom]}}
-
-
 def ell(centre, radius):
     return {"ellipse": {"centre": [round(centre[0], 3), round(centre[1], 3)],
                         "radius": [round(r, 3) for r in radius] if isinstance(radius, (list, tuple)) else radius}}
@@ -81,10 +66,6 @@ def stroke(points, width, closed=False):
     if closed:
         s["closed"] = True
     return {"stroke": s}
-
-
-def path(d):
-    return {"path": d}
 
 
 def move(translate=None, rotate=None, scale=None, tint=None, visible=None):

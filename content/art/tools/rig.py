@@ -5,6 +5,7 @@ A puppet is collected in a Rig and written by jsonfile.write; every part is draw
 puppet's own space (the node at (0, 0)), so a character is placed by its node alone.
 """
 
+from entries import color, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
 from shapes import ellipse
 
 
@@ -18,17 +19,7 @@ class Rig:
         self.optional = []  # parts hidden unless a pose shows them
 
     def part(self, name, z, shape, fill, parent=None, pivot=None, optional=False, looks=None):
-        entry = {"name": name}
-        if parent:
-            entry["parent"] = parent
-        if pivot:
-            entry["pivot"] = [round(pivot[0], 3), round(pivot[1], 3)]
-        entry["z"] = z
-        entry.update(shape)
-        entry.update(fill)
-        if looks:
-            entry["looks"] = looks
-        self.parts.append(entry)
+        self.parts.append(part_entry(name, z, shape, fill, parent, pivot, looks))
         if optional:
             self.optional.append(name)
         return name
@@ -73,10 +64,6 @@ def key(t, pose, ease=None):
     return k
 
 
-def path(d):
-    return {"path": d}
-
-
 def oval(centre, rx, ry, angle=0.0):
     return {"path": ellipse(centre, rx, ry, angle)}
 
@@ -87,14 +74,6 @@ def circle(centre, r):
 
 def line(points, width, closed=False):
     return {"stroke": {"points": [[round(x, 3), round(y, 3)] for x, y in points], "width": width, "closed": closed}}
-
-
-def color(c):
-    return {"color": c}
-
-
-def vgrad(top, bottom, y_top, y_bottom, x=0.0):
-    return {"gradient": {"from": top, "to": bottom, "start": [x, y_top], "end": [x, y_bottom]}}
 
 
 def move(translate=None, rotate=None, scale=None, tint=None):

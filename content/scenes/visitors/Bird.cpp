@@ -1,6 +1,6 @@
 #include "content/scenes/visitors/Bird.h"
 
-#include "content/scenes/visitors/UnlockableArt.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -28,17 +28,17 @@ engine::Node& child(engine::World& world, const char* name, engine::Node& parent
 
 void buildBird(engine::World& world, bird_controller& bird, engine::Node& dog) {
   engine::Node& birdNode = bird.node();
-  unlockable_art::animate(world, birdNode, "anim/game_bird.json");
-  unlockable_art::draw(world, birdNode, "art/game_bird.puppet.json", kBirdOrder);
+  animateNode(world, birdNode, "anim/game_bird.json");
+  drawNode(world, birdNode, "art/game_bird.puppet.json", kBirdOrder);
 
   engine::Node& falling = child(world, "birdpoop1", birdNode);
-  unlockable_art::animate(world, falling, "anim/game_birdpoop1.json");
-  unlockable_art::draw(world, falling, "art/game_birdpoop1.puppet.json", kDroppingOrder);
+  animateNode(world, falling, "anim/game_birdpoop1.json");
+  drawNode(world, falling, "art/game_birdpoop1.puppet.json", kDroppingOrder);
   falling.addComponent<bird_poop1_sound>();
 
   engine::Node& stuck = child(world, "birdpoop2", birdNode);
-  unlockable_art::animate(world, stuck, "anim/game_birdpoop2.json");
-  unlockable_art::draw(world, stuck, "art/game_birdpoop2.puppet.json", kDroppingOrder);
+  animateNode(world, stuck, "anim/game_birdpoop2.json");
+  drawNode(world, stuck, "art/game_birdpoop2.puppet.json", kDroppingOrder);
   auto& sticking = stuck.addComponent<bird_poop2_controller>();
   sticking.igaguri = &dog;
   sticking.igaguri_anim = dog.getComponent<engine::AnimationController>();
@@ -53,13 +53,13 @@ void buildBird(engine::World& world, bird_controller& bird, engine::Node& dog) {
 
 void buildSheepDroppings(engine::World& world, bird_controller& bird, engine::Node& sheepB) {
   engine::Node& falling = child(world, "poop_hitusji_1", sheepB);
-  unlockable_art::animate(world, falling, "anim/game_birdpoop1.json");
-  unlockable_art::draw(world, falling, "art/game_birdpoop1_hitsuji.puppet.json", kDroppingOrder);
+  animateNode(world, falling, "anim/game_birdpoop1.json");
+  drawNode(world, falling, "art/game_birdpoop1_hitsuji.puppet.json", kDroppingOrder);
   falling.addComponent<bird_poop1_sound>();
 
   engine::Node& stuck = child(world, "poop_hitsuji_2", sheepB);
-  auto& stuckAnim = unlockable_art::animate(world, stuck, "anim/game_birdpoop2_hitsuji.json");
-  unlockable_art::draw(world, stuck, "art/game_birdpoop2_hitsuji.puppet.json", kDroppingOrder);
+  auto& stuckAnim = animateNode(world, stuck, "anim/game_birdpoop2_hitsuji.json");
+  drawNode(world, stuck, "art/game_birdpoop2_hitsuji.puppet.json", kDroppingOrder);
   auto& onSheep = stuck.addComponent<bird_poop2_hitsuji>();
   engine::Node& dog = *bird.igaguri;
   onSheep.igaguri = &dog;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/scenes/visitors/PuppetedVisitor.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -19,15 +19,6 @@ namespace dog_vision_scene {
 
 namespace {
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-
-engine::SpriteRenderer& drawPuppet(engine::World& world, engine::Node& node, const char* puppet, int order) {
-  auto& sprite = node.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(puppet)));
-  sprite.sortingOrder = order;
-  return sprite;
-}
-
 // A figure of the view in its look of the figures' puppet, hidden until the controller shows it.
 engine::Node& figure(engine::World& world, engine::Node& root, const char* name, const char* look, engine::Vec3 at,
                      float scale) {
@@ -35,40 +26,36 @@ engine::Node& figure(engine::World& world, engine::Node& root, const char* name,
   n.setActive(false);
   n.localPosition = at;
   n.localScale = {scale, scale, 1};
-  drawPuppet(world, n, kFiguresPuppet, kViewOrder + 1).look = look;
+  drawNode(world, n, kFiguresPuppet, kViewOrder + 1).look = look;
   return n;
-}
-
-void animate(engine::World& world, engine::Node& node, const char* graph) {
-  node.addComponent<engine::AnimationController>(engine::AnimationSystem::of(world).graphs().load(contentPath(graph)));
 }
 
 }  // namespace
 
 void build(engine::World& world, dogVision_controller& vision) {
   engine::Node& root = vision.node();
-  animate(world, root, kGraph);
+  animateNode(world, root, kGraph);
   // The room behind the figures, the dog's knees and eyelids in front of them.
   engine::Node& room = world.createNode("dogVision_room", &root, root.scene());
-  drawPuppet(world, room, kRoomPuppet, kViewOrder);
-  drawPuppet(world, root, kViewPuppet, kViewOrder + 3);
+  drawNode(world, room, kRoomPuppet, kViewOrder);
+  drawNode(world, root, kViewPuppet, kViewOrder + 3);
   root.addComponent<dogVision_soundloop>();
 
   vision.dogVision_girl = &figure(world, root, "dogVision_girl", "girl", {-7.0f, -0.9f, 0}, 1.3f);
   engine::Node& sheep = figure(world, root, "dogVision_sheep", "sheep", {-4.9f, -2.4f, 0}, 1.1f);
-  animate(world, sheep, kGraph);
+  animateNode(world, sheep, kGraph);
   sheep.addComponent<dogVision_sheep_controller>();
   vision.dogVision_sheep = &sheep;
   vision.dogVision_dog = &figure(world, root, "dogVision_dog", "dog", {5.4f, -0.6f, 0}, 1.1f);
   engine::Node& dogko = figure(world, root, "dogVision_dogko", "dogko", {4.5f, -2.7f, 0}, 1.1f);
-  animate(world, dogko, kDogkoGraph);
+  animateNode(world, dogko, kDogkoGraph);
   dogko.addComponent<dogVision_dogko>();
   vision.dogVision_dogko = &dogko;
   vision.dogVision_gorilla = &figure(world, root, "dogVision_gorilla", "gorilla", {7.8f, 0.8f, 0}, 1.0f);
 
   engine::Node& icon = world.createNode("dogVision_icon", &root, root.scene());
   icon.localPosition = {-8.2f, 4.3f, 0};
-  drawPuppet(world, icon, kIconPuppet, kViewOrder + 2);
+  drawNode(world, icon, kIconPuppet, kViewOrder + 2);
   icon.addComponent<dogVision_icon>();
 }
 

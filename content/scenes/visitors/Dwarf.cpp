@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/scenes/visitors/UnlockableArt.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "content/sound/SoundTemplate.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Node.h"
@@ -27,8 +27,8 @@ engine::AudioMixerSnapshot& snapshot(engine::AudioMixer& mixer, std::string_view
 
 void buildDwarf(engine::World& world, dwarf_controller& dwarf) {
   engine::Node& node = dwarf.node();
-  unlockable_art::animate(world, node, "anim/game_dwarf.json");
-  unlockable_art::draw(world, node, "art/game_dwarf.puppet.json", kDwarfOrder);
+  animateNode(world, node, "anim/game_dwarf.json");
+  drawNode(world, node, "art/game_dwarf.puppet.json", kDwarfOrder);
   node.addComponent<dwarf_StepSoundController>();
   engine::AudioMixer& mixer = SoundTemplate::mixer(world);
   dwarf.audio_all_max = &snapshot(mixer, "audio_all_max");

@@ -1,6 +1,6 @@
 #include "content/scenes/visitors/Elephant.h"
 
-#include "content/scenes/visitors/UnlockableArt.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/core/Node.h"
 #include "game/audio/hooks/elephant_FScontroller.h"
 #include "game/audio/hooks/elephant_se_AniEve.h"
@@ -12,8 +12,8 @@ constexpr int kElephantOrder = 5;
 }  // namespace
 
 elephant_FScontroller& buildElephant(engine::World& world, engine::Node& elephant) {
-  unlockable_art::animate(world, elephant, "anim/game_elephant.json");
-  unlockable_art::draw(world, elephant, "art/game_elephant.puppet.json", kElephantOrder);
+  animateNode(world, elephant, "anim/game_elephant.json");
+  drawNode(world, elephant, "art/game_elephant.puppet.json", kElephantOrder);
   elephant.addComponent<elephant_se_AniEve>();
   elephant.addComponent<elephant_se_fs_AniEve>();
   return elephant.addComponent<elephant_FScontroller>();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/scenes/visitors/PuppetedVisitor.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -26,15 +26,11 @@ constexpr engine::Vec3 kNoseBase{-0.5f, 1.12f, 0};
 constexpr std::string_view kArrivalStretchStates[] = {"game_monkey_new_enter_01"};
 constexpr std::string_view kStayStretchStates[] = {"game_monkey_new_A_stay"};
 
-std::string contentPath(const char* relative) { return std::string(CRUNCHPUP_CONTENT_DIR) + "/" + relative; }
-
 void addStretchedNose(engine::World& world, engine::Node& monkey, engine::AnimationController& animator,
                       std::span<const std::string_view> shownIn) {
   engine::Node& nose = world.createNode("nose", &monkey, monkey.scene());
   nose.localPosition = kNoseBase;
-  auto& sprite = nose.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentPath(kNosePuppet)));
-  sprite.sortingOrder = kOrder + 1;
+  auto& sprite = drawNode(world, nose, kNosePuppet, kOrder + 1);
   auto& stretch = nose.addComponent<MonkeyNoseStretch>();
   stretch.monkey = &animator;
   stretch.nose = &sprite;

@@ -1,7 +1,7 @@
 #include "content/scenes/visitors/Otter.h"
 
-#include "content/ContentDirectory.h"
 #include "content/scenes/screens/ScreenKit.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -31,14 +31,6 @@ constexpr int kCloseupOrder = 500;
 // The gauge's range: the weak pull aims at 90, the strong one beyond the top into overdrive.
 constexpr float kGaugeMin = 0;
 constexpr float kGaugeMax = 100;
-
-engine::AnimationController& animate(engine::World& world, engine::Node& node, const char* graph, const char* puppet) {
-  auto& controller = node.addComponent<engine::AnimationController>(
-      engine::AnimationSystem::of(world).graphs().load(contentFile(graph)));
-  auto& sprite = node.addComponent<engine::SpriteRenderer>();
-  sprite.setPuppet(engine::PuppetLibrary::of(world).load(contentFile(puppet)));
-  return controller;
-}
 
 // A tall rounded gauge at the right edge of the play screen, filling from the bottom.
 void buildGauge(engine::World& world, engine::Node& otter) {
@@ -76,8 +68,7 @@ void buildGauge(engine::World& world, engine::Node& otter) {
 engine::AnimationController& buildOtter(engine::World& world, engine::Node& otter) {
   otter.localPosition = kOtterPlace;
   engine::AnimationController& controller =
-      animate(world, otter, "anim/game_otter.json", "art/game_otter.puppet.json");
-  otter.getComponent<engine::SpriteRenderer>()->sortingOrder = kOtterOrder;
+      puppetVisitor(world, otter, "anim/game_otter.json", "art/game_otter.puppet.json", kOtterOrder);
   otter.addComponent<otter_controller>();
   // Enabled from the start, so a session resumed in its pull phase has a live gauge; in the
   // slap phase it rests at 0 and scores nothing.
@@ -96,8 +87,7 @@ void buildOtterCloseup(engine::World& world, engine::Node* parent, engine::Node&
   engine::Node& root = world.createNode("otter_closeup", parent, film200.node().scene());
   root.setActive(false);
   engine::Node& node = world.createNode("game_otter_closeup", &root, root.scene());
-  animate(world, node, "anim/game_otter_closeup.json", "art/game_otter_closeup.puppet.json");
-  node.getComponent<engine::SpriteRenderer>()->sortingOrder = kCloseupOrder;
+  puppetVisitor(world, node, "anim/game_otter_closeup.json", "art/game_otter_closeup.puppet.json", kCloseupOrder);
 
   auto& closeup = node.addComponent<game_otter_closeup_controller>();
   closeup.igaguri = &dog;

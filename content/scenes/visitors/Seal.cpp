@@ -1,6 +1,6 @@
 #include "content/scenes/visitors/Seal.h"
 
-#include "content/scenes/visitors/PuppetedVisitor.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
 #include "game/visitors/ashika_add1_controller.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/visitors/Turtle.h"
 
-#include "content/scenes/visitors/PuppetedVisitor.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Node.h"
 #include "game/visitors/turtle/turtle_controller.h"

@@ -10,20 +10,36 @@
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
 
-engine::SpriteRenderer& drawVisitor(engine::World& world, engine::Node& node, const VisitorArt& art) {
-  node.localPosition = art.place;
-  node.localScale = {art.scale, art.scale, 1};
+engine::AnimationController& animateNode(engine::World& world, engine::Node& node, const char* graph) {
+  auto loaded = engine::AnimationSystem::of(world).graphs().load(contentFile(graph));
+  return node.addComponent<engine::AnimationController>(std::move(loaded));
+}
+
+engine::SpriteRenderer& drawNode(engine::World& world, engine::Node& node, const char* puppet, int sortingOrder) {
   auto* sprite = node.getComponent<engine::SpriteRenderer>();
   if (!sprite) sprite = &node.addComponent<engine::SpriteRenderer>();
-  sprite->setPuppet(engine::PuppetLibrary::of(world).load(contentFile(art.puppet)));
-  sprite->sortingOrder = art.sortingOrder;
-  sprite->look = art.look;
+  sprite->setPuppet(engine::PuppetLibrary::of(world).load(contentFile(puppet)));
+  sprite->sortingOrder = sortingOrder;
   return *sprite;
 }
 
+engine::AnimationController& puppetVisitor(engine::World& world, engine::Node& node, const char* graph,
+                                           const char* puppet, int sortingOrder) {
+  auto& controller = animateNode(world, node, graph);
+  drawNode(world, node, puppet, sortingOrder);
+  return controller;
+}
+
+engine::SpriteRenderer& drawVisitor(engine::World& world, engine::Node& node, const VisitorArt& art) {
+  node.localPosition = art.place;
+  node.localScale = {art.scale, art.scale, 1};
+  engine::SpriteRenderer& sprite = drawNode(world, node, art.puppet, art.sortingOrder);
+  sprite.look = art.look;
+  return sprite;
+}
+
 engine::AnimationController& animateVisitor(engine::World& world, engine::Node& node, const VisitorArt& art) {
-  auto graph = engine::AnimationSystem::of(world).graphs().load(contentFile(art.graph));
-  auto& controller = node.addComponent<engine::AnimationController>(std::move(graph));
+  auto& controller = animateNode(world, node, art.graph);
   drawVisitor(world, node, art);
   return controller;
 }

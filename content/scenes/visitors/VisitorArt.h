@@ -24,3 +24,13 @@ struct VisitorArt {
 // that poses it. A file that cannot be read stops the scene's build with a message naming it.
 engine::SpriteRenderer& drawVisitor(engine::World& world, engine::Node& node, const VisitorArt& art);
 engine::AnimationController& animateVisitor(engine::World& world, engine::Node& node, const VisitorArt& art);
+
+// The two halves of every visitor's art, for a node its scene code has already placed: the
+// graph's animation controller, and the puppet's sprite at `sortingOrder` (the node's own
+// sprite if it has one), each file below the content folder ("anim/game_mouse.json").
+engine::AnimationController& animateNode(engine::World& world, engine::Node& node, const char* graph);
+engine::SpriteRenderer& drawNode(engine::World& world, engine::Node& node, const char* puppet, int sortingOrder);
+// Both: the visitor's node made to move and draw, each state drawn by the clip the puppet's
+// own states map names.
+engine::AnimationController& puppetVisitor(engine::World& world, engine::Node& node, const char* graph,
+                                           const char* puppet, int sortingOrder);

@@ -4,11 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
-#include "game/play/hukkin.h"
 #include "game/records/GameUIStateShared.h"
-#include "game/visitors/AutomaticModeEntry.h"
+#include "game/visitors/AutomaticModeStage.h"
 #include "game/visitors/VisitorLinks.h"
-#include "game/visitors/dwarf_controller.h"
 
 using namespace visitor_links;
 
@@ -53,30 +51,7 @@ void game_otter_closeup_controller::finish() {
     Sounds::Get(SoundEvent::otter_puri_6).node().setActive(true);
     Sounds::PlayOneShot(SoundEvent::otter_puri_6);
   }
-  setActive(aura_dog, false);
-  setActive(hotoke_mini, false);
-  if (engine::AnimationController* dog = controllerOf(igaguri)) dog->play("stay_auto");
-  auto* schedule = componentOf<hukkin>(igaguri);
-  if (schedule) schedule->bool_automode = true;
-
-  play(girl_ani, "game_girl_02_auto");
-  if (engine::AnimationController* seal = controllerOf(ashika)) seal->play("game_ashika 1");
-  play(bear_ani, "game_bear_01_auto");
-  play(turtle_ani, "turtle_auto_stay");
-  play(hitsuji_ani, "game_hitsuji_stay_auto");
-
-  // Which of these visitors take part in the session is the schedule's roster.
-  if (schedule && schedule->elephant)
-    if (engine::Node* n = elephant.get()) automatic_mode::enterElephant(*n);
-  if (schedule && schedule->bird)
-    if (engine::Node* n = bird.get()) automatic_mode::enterBird(*n);
-  if (schedule && schedule->mouse)
-    if (engine::Node* n = mouse.get()) automatic_mode::enterMouse(*n);
-  if (auto* visitor = componentOf<dwarf_controller>(dwarf); visitor && visitor->dwarf_enable)
-    automatic_mode::enterDwarf(visitor->node());
-
-  setActive(meltCount, false);
-  if (engine::AnimationController* dogs = newdogs.get()) dogs->setFloat("speed_0", 0.2f);
+  automatic_mode::enterStage(*this, controllerOf(igaguri), [this] { play(hitsuji_ani, "game_hitsuji_stay_auto"); });
   if (engine::Node* parent = node().parent()) parent->setActive(false);
 }
 

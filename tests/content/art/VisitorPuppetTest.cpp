@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ArtTestKit.h"
+#include "VisitorArtKit.h"
 #include "content/scenes/visitors/VisitorArt.h"
 #include "content/scenes/visitors/VisitorPlaces.h"
 
@@ -144,12 +145,7 @@ TEST(VisitorArt, EveryStateDrawsTheVisitorAtItsPlaceUnlessItIsAway) {
 
 // Where a visitor's poses reach, as one box over the given states and moments.
 art_test::Coverage reach(const VisitorArt& art, const std::vector<const char*>& states) {
-  auto graph = engine::AnimationGraph::fromFile(art_test::contentPath(art.graph), [] {
-    engine::StateHookRegistry hooks;
-    registerPlayHooks(hooks);
-    registerSoundHooks(hooks);
-    return hooks;
-  }());
+  auto graph = visitor_art::graph(art.graph);
   DogWorld w(stillGraphJson(*graph));
   drawVisitor(w.world, w.dog, art);
   art_test::Coverage box{0, 1e9f, -1e9f, 1e9f, -1e9f};

@@ -71,6 +71,7 @@ TEST(FilmScript, RejectsWhatCannotBeFilmed) {
       {"sound after the end", script("", R"("sound": {"layers": [{"at": 0.3, "layer": "tone freq=300 start=0.1"}]}, )"),
        "starts after the film ends"},
       {"not JSON", "{", "not valid JSON"},
+      {"number past a double", script(R"(, "scale": [[0, 1e400]])"), "not valid JSON"},
   };
   for (const Case& c : cases) {
     try {

@@ -118,7 +118,12 @@ TEST_F(DesktopSmokeTest, EachLaunchDrawsAFreshSeedThatTheTraceNames) {
     std::vector<std::string> args{"--frames", "2", "--data-dir", path("data").string(), "--trace", trace.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream errors;
-    EXPECT_EQ(engine::DesktopHost(setupTestGame, errors).run(args), engine::DesktopHost::kSuccess) << errors.str();
+    // Three windows in a row on one virtual display: on a loaded machine the display now and
+    // then refuses a new connection at once, so a launch that finds no display is tried again.
+    int code = engine::DesktopHost(setupTestGame, errors).run(args);
+    for (int retry = 0; retry < 3 && code == engine::DesktopHost::kNoDisplay; ++retry)
+      code = engine::DesktopHost(setupTestGame, errors).run(args);
+    EXPECT_EQ(code, engine::DesktopHost::kSuccess) << errors.str();
     const std::string key = "\"ev\":\"host\",\"seed\":";
     for (const std::string& line : linesOf(trace))
       if (const std::size_t at = line.find(key); at != std::string::npos)

@@ -1,0 +1,27 @@
+#pragma once
+// The measure every whole-game benchmark takes: one frame of game logic per iteration (the
+// time column is the time per frame), as game seconds per wall second; then the heap
+// allocations per frame over `steadyFrames` further frames, which should stay at zero.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "alloc_counter.h"
+#include "engine/core/World.h"
+
+namespace bench {
+
+inline void runSteadyFrames(benchmark::State& state, engine::World& world, float frame, int steadyFrames) {
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    world.frame(frame);
+    ++frames;
+  }
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(frames) * frame, benchmark::Counter::kIsRate);
+  const std::uint64_t before = allocationCount();
+  for (int i = 0; i < steadyFrames; ++i) world.frame(frame);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - before) / steadyFrames;
+}
+
+}  // namespace bench
