@@ -87,17 +87,18 @@ def girl():
     r.pose("up", torso=move(rotate=up), head=move(rotate=-up * 0.7), **arms_behind)
     # Sitting up, arms reaching forward toward her knees (the torso stands at `up`, so an arm
     # turned by about 80 degrees points ahead of her): hands apart, then together with a spark;
-    # for the buddha, hands together low before her chest, rubbing.
+    # for the buddha, hands together raised before her face, rubbing (lower, a straight arm
+    # puts them on her knees).
     sit = dict(torso=move(rotate=up), head=move(rotate=-up * 0.75))
     r.pose("clap_open", **sit, arm_near=move(rotate=55), arm_far=move(rotate=105))
     r.pose("clap_shut", show=("clap_fx",), **sit, arm_near=move(rotate=80), arm_far=move(rotate=82))
     r.pose("ready", **sit, arm_near=move(rotate=65), arm_far=move(rotate=95))
     kneel = dict(torso=move(rotate=up), head=move(rotate=-up * 0.6))
-    r.pose("pray", **kneel, arm_near=move(rotate=100), arm_far=move(rotate=102))
-    r.pose("rub_a", show=("rub_fx",), **kneel, arm_near=move(rotate=96, translate=[0.03, 0.02]),
-           arm_far=move(rotate=106))
-    r.pose("rub_b", show=("rub_fx",), **kneel, arm_near=move(rotate=106, translate=[-0.03, -0.02]),
-           arm_far=move(rotate=98))
+    r.pose("pray", **kneel, arm_near=move(rotate=58), arm_far=move(rotate=60))
+    r.pose("rub_a", show=("rub_fx",), **kneel, arm_near=move(rotate=55, translate=[0.03, 0.02]),
+           arm_far=move(rotate=63))
+    r.pose("rub_b", show=("rub_fx",), **kneel, arm_near=move(rotate=63, translate=[-0.03, -0.02]),
+           arm_far=move(rotate=55))
 
     r.clip("game_girl_01", [key(0, "lie", "InOutSine"), key(0.5, "lie_breathe", "InOutSine")], loop=True)
     r.clip("game_girl_01_up", [key(0, "lie", "InOutSine"), key(1, "half")])
@@ -153,7 +154,9 @@ def bear():
     r.part("flex_fx", 4, path(union(star((-1.35, 2.5), 0.18), star((1.35, 2.5), 0.18))), color("#FFE27A"),
            parent="body", optional=True)
 
-    r.pose("away", root=move(translate=[7, 0]))
+    # Away is past the edge of a 3:1 window too (the picture shows the floor beyond the room
+    # there); a 16:9 screen loses the bear already at in_a, so its walk looks the same.
+    r.pose("away", root=move(translate=[11, 0]))
     r.pose("stand", arm_l=move(rotate=0), arm_r=move(rotate=0))
     r.pose("step_a", body=move(rotate=-4), leg_l=move(translate=[0, 0.12]), root=move(translate=[0, 0.05]))
     r.pose("step_b", body=move(rotate=4), leg_r=move(translate=[0, 0.12]), root=move(translate=[0, 0.05]))

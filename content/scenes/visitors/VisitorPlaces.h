@@ -7,9 +7,9 @@
 // centre, so nobody stands there. The other visitors keep their own places (the turtle in
 // front at the left, the seal behind the dog's head, the monkeys in front at the right), so
 // these fill the rest: in front of the mat (drawn over it) the girl left of centre, the
-// flowers right of her and the puppy at the right; behind it sheep A and B at the left edge
-// (sheep B's place is the end of its walk), the new dogs on the floor in the far left corner,
-// the bear standing at the right when it comes (in automatic mode it sits behind the mat's
+// flowers right of her and the puppy at the right, the new dogs along the bottom edge below
+// the girl (the only floor left free when they come, and inside a phone's narrower view);
+// behind it sheep A and B at the left edge (sheep B's place is the end of its walk), the bear standing at the right when it comes (in automatic mode it sits behind the mat's
 // left end, the right being full of monkeys by then).
 // The buddha hovers at the upper right, clear of the count.
 namespace visitor_places {
@@ -21,8 +21,8 @@ inline constexpr VisitorArt kSheepA{"anim/game_hitsuji_addA.json", "art/game_hit
 // Sheep B starts off stage at the lower left; its walk brings it to (-5.3, -1.39).
 inline constexpr VisitorArt kSheepB{"anim/game_hitsuji_addB.json", "art/game_hitsuji.puppet.json", 5,
                                     {-11.8f, -4.4f, 0}, 1.7f, "sheepB"};
-inline constexpr VisitorArt kNewDogs{"anim/game_newdogs.json", "art/game_newdogs.puppet.json", 1, {-9.0f, -0.72f, 0},
-                                     0.8f};
+inline constexpr VisitorArt kNewDogs{"anim/game_newdogs.json", "art/game_newdogs.puppet.json", 12, {-2.4f, -5.0f, 0},
+                                     0.9f};
 inline constexpr VisitorArt kPuppy{"anim/game_newdogs_honban.json", "art/game_newdogs_honban.puppet.json", 10,
                                    {5.9f, -3.3f, 0}, 1.4f};
 inline constexpr const char* kFlowerGraphs[3] = {"anim/game_flower_1.json", "anim/game_flower_2.json",

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/Sounds.h"
 #include "game/play/InputManager.h"
+#include "game/records/GameUIStateShared.h"
 #include "game/visitors/AutomaticModeStage.h"
 #include "game/visitors/VisitorLinks.h"
 
@@ -19,6 +20,10 @@ void game_otter_closeup_controller::start() {
   if (engine::AnimationController* a = animator.get()) a->setFloat("speed", kFirstSpeed);
   // The otter's own slap pops would double the close-up's.
   if (Sounds::instance) Sounds::Get(SoundEvent::otter_puri_6).node().setActive(false);
+}
+
+void game_otter_closeup_controller::onEnable() {
+  if (GameUIStateShared::instance) GameUIStateShared::instance->isVideoPlaying = false;
 }
 
 void game_otter_closeup_controller::update() {

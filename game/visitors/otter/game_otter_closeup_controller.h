@@ -41,6 +41,10 @@ class game_otter_closeup_controller : public engine::Component {
   void OtterRunningSound();
 
   void start() override;
+  // The film at 200 hands over with the film mix still on, which silences the stage's
+  // sounds: the close-up's slaps and then the whole pull would play unheard until the end
+  // film. The close-up is played on the stage, so showing it brings the stage mix back.
+  void onEnable() override;
   void update() override;
 
   CP_METHODS(game_otter_closeup_controller, CP_METHOD(game_otter_closeup_controller, finish),

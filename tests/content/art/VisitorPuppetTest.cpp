@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ArtTestKit.h"
+#include "VisitorArtKit.h"
 #include "content/scenes/visitors/VisitorArt.h"
 #include "content/scenes/visitors/VisitorPlaces.h"
 
@@ -139,6 +141,55 @@ TEST(VisitorArt, EveryStateDrawsTheVisitorAtItsPlaceUnlessItIsAway) {
         else
           EXPECT_GT(cover.pixels, 120) << s.name << " at " << t;
       }
+  }
+}
+
+// Where a visitor's poses reach, as one box over the given states and moments.
+art_test::Coverage reach(const VisitorArt& art, const std::vector<const char*>& states) {
+  auto graph = visitor_art::graph(art.graph);
+  DogWorld w(stillGraphJson(*graph));
+  drawVisitor(w.world, w.dog, art);
+  art_test::Coverage box{0, 1e9f, -1e9f, 1e9f, -1e9f};
+  for (const char* s : states)
+    for (float t : {0.05f, 0.5f, 1.0f}) {
+      const auto c = DogWorld::coverage(w.show(s, t));
+      if (c.pixels == 0) continue;
+      box.pixels += c.pixels;
+      box.left = std::min(box.left, c.left), box.right = std::max(box.right, c.right);
+      box.bottom = std::min(box.bottom, c.bottom), box.top = std::max(box.top, c.top);
+    }
+  return box;
+}
+
+bool overlap(const art_test::Coverage& a, const art_test::Coverage& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The new dogs come while both sheep and the girl are in the room, and a phone's tall screen
+// shows the stage's middle only (about 6.7 units either side of the dog): the three dogs must
+// be seen there whole, none of them under another visitor.
+TEST(VisitorArt, TheNewDogsAreSeenWholeOnAPhoneAndNobodyStandsOverThem) {
+  constexpr float kPhoneHalfWidth = 6.5f;
+  const auto dogs = reach(places::kNewDogs, {"game_newdogs_01", "game_newdogs_02-1", "game_newdogs_02-2", "game_newdogs_02-3"});
+  ASSERT_GT(dogs.pixels, 0);
+  EXPECT_GT(dogs.left, -kPhoneHalfWidth);
+  EXPECT_LT(dogs.right, kPhoneHalfWidth);
+  EXPECT_LT(dogs.top, 5.4f - 1.6f) << "the count reads at the top";
+  EXPECT_GT(dogs.bottom, -5.4f);
+  const struct {
+    const char* name;
+    art_test::Coverage box;
+  } neighbours[] = {
+      {"sheep A", reach(places::kSheepA, {"game_hitsuji_addA_00", "game_hitsuji_addA_02"})},
+      {"sheep B", reach(atItsPlace(places::kSheepB), {"game_hitsuji_stay", "game_hitsuji_2-1", "game_hitsuji_2-2"})},
+      {"girl", reach(places::kGirl, {"game_girl_02", "game_girl_02_bark"})},
+      {"puppy", reach(places::kPuppy, {"stay_honban", "hukkin_honban_2-1"})},
+  };
+  for (const auto& n : neighbours) {
+    EXPECT_GT(n.box.pixels, 0) << n.name;
+    EXPECT_FALSE(overlap(dogs, n.box)) << n.name << " [" << n.box.left << ", " << n.box.right << "] x [" << n.box.bottom
+                                       << ", " << n.box.top << "], dogs [" << dogs.left << ", " << dogs.right
+                                       << "] x [" << dogs.bottom << ", " << dogs.top << "]";
   }
 }
 

@@ -50,7 +50,8 @@ struct PlayWorld : scene_test::MainSceneWorld {
 // The schedule shows each milestone film at its count; the film plays for its own length
 // (two game frames a film frame, one to prepare, one to start) with the film mix, takes the
 // button meanwhile, and the play goes on after it: at 100 the dog rests with the button and
-// the room's mix back, at 200 the otter close-up follows, keeping the film mix.
+// the room's mix back, at 200 the otter close-up follows on the stage, with the stage's mix back
+// so its slaps are heard.
 TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
   for (const char* film : {"game_100_movie", "game_200_movie"}) {
     SCOPED_TRACE(film);
@@ -76,7 +77,7 @@ TEST(FilmsInPlay, EachMilestoneFilmPlaysItsLengthAndThePlayGoesOn) {
       EXPECT_EQ(GameSession::currentScore(), 101);
     } else {
       EXPECT_TRUE(w.named("otter_closeup")->activeSelf()) << "the film hands over to the otter close-up";
-      EXPECT_TRUE(w.flags->isVideoPlaying) << "which keeps the film mix";
+      EXPECT_FALSE(w.flags->isVideoPlaying) << "which is heard on the stage's mix";
     }
     for (int i = 0; i < 120; ++i) w.frame();
     EXPECT_FALSE(node.activeSelf()) << "shown again";

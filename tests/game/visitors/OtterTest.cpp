@@ -22,6 +22,7 @@
 #include "game/services/IAchievementsBackend.h"
 #include "game/ui/UINoise.h"
 #include "game/records/GameSession.h"
+#include "game/records/GameUIStateShared.h"
 #include "game/visitors/hukkin.h"
 #include "game/visitors/otter/game_otter_closeup_controller.h"
 #include "game/visitors/otter/otter_gauge.h"
@@ -169,6 +170,17 @@ TEST(OtterCloseup, TheTenthSlapEndsItOnTheNextFrameAndTheStageGoesAutomatic) {
   EXPECT_TRUE(w.named("game_igaguri")->getComponent<hukkin>()->bool_automode);
   EXPECT_FALSE(w.named("game_melt")->activeSelf());
   EXPECT_EQ(GameSession::otterState(), OtterState::Slap) << "the otter stays behind to be slapped";
+}
+
+// The film at 200 leaves the film mix on as it hands over; the close-up and the pull after it
+// are played on the stage and must be heard.
+TEST(OtterCloseup, ShowingItBringsBackTheStageMixTheFilmLeftOff) {
+  CloseupWorld w;
+  ASSERT_TRUE(w.root->activeSelf());
+  ASSERT_NE(GameUIStateShared::instance, nullptr);
+  EXPECT_FALSE(GameUIStateShared::instance->isVideoPlaying);
+  w.frame();
+  EXPECT_FALSE(GameUIStateShared::instance->isVideoPlaying);
 }
 
 // After the close-up the otter waits in its slap phase: each press slaps it, cheek after cheek,
