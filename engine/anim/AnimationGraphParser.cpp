@@ -1,10 +1,14 @@
 #include "engine/anim/AnimationGraphParser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationGraphError.h"
+#include "engine/core/FiniteFloat.h"
 
 namespace engine {
 
@@ -60,9 +64,9 @@ float AnimationGraphParser::numberMember(const Json& j, std::string_view key, co
     return fallback;
   }
   if (!it->is_number()) fail(entry, inQuotes(key) + " must be a number");
-  const float value = it->get<float>();
-  if (!std::isfinite(value)) fail(entry, inQuotes(key) + " is out of range");
-  return value;
+  const std::optional<float> value = finiteFloat(it->get<double>());
+  if (!value) fail(entry, inQuotes(key) + " is out of range");
+  return *value;
 }
 
 bool AnimationGraphParser::boolMember(const Json& j, std::string_view key, const std::string& entry,
@@ -88,7 +92,8 @@ std::shared_ptr<const AnimationGraph> AnimationGraphParser::parse(std::string_vi
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number too large for a double (1e400) is an out_of_range error.
     fail("file", std::string("not valid JSON: ") + e.what());
   }
   expectObject(root, "graph", {"entry", "parameters", "states", "transitions"});
@@ -173,8 +178,12 @@ void AnimationGraphParser::parseEvent(const Json& j, AnimationGraph::State& stat
   if (arguments > 1) fail(entry, "an event takes one argument at most");
   if (j.contains("float")) e.argument.floatValue = numberMember(j, "float", entry, 0);
   if (j.contains("int")) {
-    if (!j.at("int").is_number_integer()) fail(entry, "\"int\" must be an integer");
-    e.argument.intValue = j.at("int").get<int>();
+    const Json& value = j.at("int");
+    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
+                                                 : value.is_number_integer() && value.get<std::int64_t>() >= INT_MIN &&
+                                                       value.get<std::int64_t>() <= INT_MAX;
+    if (!fits) fail(entry, "\"int\" must be an integer of 32 bits");
+    e.argument.intValue = static_cast<int>(value.get<std::int64_t>());
   }
   if (j.contains("string")) {
     if (!j.at("string").is_string()) fail(entry, "\"string\" must be a string");

@@ -1,7 +1,10 @@
 #include "engine/core/PlatformLog.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
+
+#include "engine/core/PrintableText.h"
 
 namespace engine {
 namespace {
@@ -32,7 +35,9 @@ PlatformLog::Sink PlatformLog::setSink(Sink sink) { return std::exchange(state()
 
 void PlatformLog::writeToStderr(LogLevel level, std::string_view, std::string_view text) {
   const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
-  std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+  // Log lines quote files and command lines: a terminal must not take them as commands.
+  const std::string shown = printable(text);
+  std::fprintf(stderr, "%s%s\n", tag, shown.c_str());
 }
 
 bool PlatformLog::insideEditor() { return state().insideEditor; }

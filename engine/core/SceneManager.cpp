@@ -61,7 +61,9 @@ void SceneManager::build(Scene& scene, const BuildEntry& entry) {
   try {
     entry.builder(world_, scene);
   } catch (const std::exception& e) {
-    PlatformLog::error("Building scene '" + entry.name + "' failed: " + e.what());
+    std::string what = "Building scene '" + entry.name + "' failed: " + e.what();
+    PlatformLog::error(what);
+    if (buildFailure_.empty()) buildFailure_ = std::move(what);
   }
   world_.activateScene(scene);
   world_.trace().event("scene").str("op", "activated").str("scene", entry.name).num("buildIndex", entry.buildIndex);

@@ -65,6 +65,11 @@ class SceneManager {
   // Frame step 2.
   void processFrame();
 
+  // Why the first scene that failed to build failed ("" while none has). The scene is
+  // activated with what was built before the failure, but the game cannot go on sensibly
+  // with it: hosts end the run on this.
+  const std::string& buildFailure() const { return buildFailure_; }
+
   // Progress a background load gains per frame before it halts at 0.9.
   static constexpr float kLoadProgressPerFrame = 0.3f;
 
@@ -86,6 +91,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> closed_;
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   Scene* active_ = nullptr;
+  std::string buildFailure_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cmath>
 
+#include "engine/core/PrintableText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,11 +23,16 @@ bool Trace::open(const std::string& path) {
   return out_ != nullptr;
 }
 
-void Trace::close() {
-  if (out_) std::fflush(out_);
-  if (ownsFile_ && out_) std::fclose(out_);
+bool Trace::close() {
+  bool ok = !writeFailed_;
+  if (out_) {
+    if (std::fflush(out_) != 0 || std::ferror(out_)) ok = false;
+    if (ownsFile_ && std::fclose(out_) != 0) ok = false;
+  }
   out_ = nullptr;
   ownsFile_ = false;
+  writeFailed_ = false;
+  return ok;
 }
 
 Trace::Line Trace::event(std::string_view name) {
@@ -43,8 +49,27 @@ Trace::Line Trace::event(std::string_view name) {
 
 void Trace::appendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) {
+      // Letters pass as they are. A C1 control is escaped like the C0 ones, so that a trace
+      // read on a terminal cannot steer it; a byte that is not UTF-8 cannot be in JSON text
+      // and becomes U+FFFD.
+      char32_t code = 0;
+      const std::size_t n = utf8SequenceLength(text, i, code);
+      if (n == 0) {
+        out += "\\ufffd";
+      } else if (code <= 0x9F) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(code));
+        out += buf;
+      } else {
+        out.append(text.substr(i, n));
+      }
+      if (n > 1) i += n - 1;
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -52,7 +77,7 @@ void Trace::appendJsonString(std::string& out, std::string_view text) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
+        if (c < 0x20 || c == 0x7F) {
           char buf[8];
           std::snprintf(buf, sizeof buf, "\\u%04x", c);
           out += buf;
@@ -129,7 +154,8 @@ Trace::Line& Trace::Line::flag(std::string_view k, bool value) {
 Trace::Line::~Line() {
   if (!trace_) return;
   trace_->line_ += "}\n";
-  std::fwrite(trace_->line_.data(), 1, trace_->line_.size(), trace_->out_);
+  if (std::fwrite(trace_->line_.data(), 1, trace_->line_.size(), trace_->out_) != trace_->line_.size())
+    trace_->writeFailed_ = true;
 }
 
 }  // namespace engine

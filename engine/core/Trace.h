@@ -42,7 +42,9 @@ class Trace {
 
   // Opens FILE for writing, "-" for standard output. False when it cannot be created.
   bool open(const std::string& path);
-  void close();
+  // Flushes and closes the trace. False when any line since open() could not be written
+  // (a full disk, a closed pipe); a trace with holes must not pass for a whole one.
+  bool close();
   bool enabled() const { return out_ != nullptr; }
   void setClock(const Time* time) { time_ = time; }
 
@@ -54,6 +56,7 @@ class Trace {
  private:
   std::FILE* out_ = nullptr;
   bool ownsFile_ = false;
+  bool writeFailed_ = false;
   const Time* time_ = nullptr;
   std::string line_;
 };

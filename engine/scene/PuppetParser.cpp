@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/FiniteFloat.h"
 #include "engine/scene/PathText.h"
 #include "engine/scene/PuppetError.h"
 
@@ -33,7 +35,8 @@ class Reader {
   Json parse(std::string_view text) const {
     try {
       return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+      // Not only syntax: a number too large for a double (1e400) is an out_of_range error.
       fail("file", std::string("not valid JSON: ") + e.what());
     }
   }
@@ -58,9 +61,9 @@ class Reader {
 
   float number(const Json& v, const std::string& entry, std::string_view what) const {
     if (!v.is_number()) fail(entry, quote(what) + " must be a number");
-    const float value = v.get<float>();
-    if (!std::isfinite(value)) fail(entry, quote(what) + " is out of range");
-    return value;
+    const std::optional<float> value = finiteFloat(v.get<double>());
+    if (!value) fail(entry, quote(what) + " is out of range");
+    return *value;
   }
   float number(const Json& j, std::string_view key, const std::string& entry, float fallback) const {
     const Json* v = member(j, key);

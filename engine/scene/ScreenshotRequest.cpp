@@ -1,8 +1,6 @@
 #include "engine/scene/ScreenshotRequest.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "engine/core/DecimalText.h"
 
 namespace engine {
 
@@ -12,12 +10,10 @@ std::optional<ScreenshotRequest> ScreenshotRequest::parse(std::string_view text,
     problem = "expected T:FILE.png (a time in seconds, a colon, a file name)";
     return std::nullopt;
   }
-  // The whole of T must be the number: "2s" or " 2" are mistakes, not 2.
+  // The whole of T must be the number: "2s", " 2" or "0x2" are mistakes, not 2.
   const std::string time(text.substr(0, colon));
-  char* end = nullptr;
-  errno = 0;
-  const double seconds = time.empty() || time.front() == ' ' || time.front() == '+' ? NAN : std::strtod(time.c_str(), &end);
-  if (!std::isfinite(seconds) || end != time.c_str() + time.size() || errno == ERANGE || seconds < 0) {
+  const std::optional<double> seconds = parseFiniteNumber(time);
+  if (!seconds || *seconds < 0) {
     problem = "the time \"" + time + "\" is not a number of seconds >= 0";
     return std::nullopt;
   }
@@ -25,7 +21,7 @@ std::optional<ScreenshotRequest> ScreenshotRequest::parse(std::string_view text,
     problem = "no file name after the colon";
     return std::nullopt;
   }
-  return ScreenshotRequest{seconds, std::string(text.substr(colon + 1))};
+  return ScreenshotRequest{*seconds, std::string(text.substr(colon + 1))};
 }
 
 }  // namespace engine

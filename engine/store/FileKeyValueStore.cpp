@@ -38,7 +38,7 @@ std::optional<FileKeyValueStore::Values> FileKeyValueStore::readValues(const fs:
   std::string text;
   if (int err = AtomicFile::read(file, text); err != 0) {
     // A folder on the way that is missing or not a folder means there is no file yet.
-    if (err != ENOENT && err != ENOTDIR) problem = std::strerror(err);
+    if (err != ENOENT && err != ENOTDIR) problem = AtomicFile::readProblem(err);
     return std::nullopt;
   }
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);

@@ -13,6 +13,7 @@
 #include "game/flow/UISceneLoadAndResetManager.h"
 #include "game/flow/UIStateManager.h"
 #include "game/play/CharacterManager.h"
+#include "game/records/CountArithmetic.h"
 #include "game/records/GameSession.h"
 #include "game/records/Progress.h"
 #include "game/records/Settings.h"
@@ -26,13 +27,13 @@ namespace {
 void foldSession(bool finished) {
   const std::int64_t score = GameSession::currentScore();
   const float time = GameSession::currentTime();
-  Progress::totalScore(Progress::totalScore() + score);
-  Progress::totalTime(Progress::totalTime() + time);
+  Progress::totalScore(counts::add(Progress::totalScore(), score));
+  Progress::totalTime(counts::addSeconds(Progress::totalTime(), time));
   if (!finished) return;
   Progress::bestSessionScore(std::max(Progress::bestSessionScore(), score));
   // Before the first finish the stored best is 0 and means "none yet".
   Progress::bestSessionTime(Progress::numOfFinish() == 0 ? time : std::min(Progress::bestSessionTime(), time));
-  Progress::numOfFinish(Progress::numOfFinish() + 1);
+  Progress::numOfFinish(counts::next(Progress::numOfFinish()));
   Progress::hotokeFound(Progress::hotokeFound() || GameSession::TotalBuddhaAppearances() > 2);
 }
 

@@ -20,6 +20,7 @@
 #include "game/play/hukkin_02.h"
 #include "game/play/hukkin_OrderAdjust_inAutomaticMode.h"
 #include "game/play/visibleCount.h"
+#include "game/records/CountArithmetic.h"
 #include "game/play/visibleCount_auto.h"
 #include "game/play/visibleCount_ke1.h"
 #include "game/play/visibleCount_ke2.h"
@@ -197,9 +198,10 @@ std::int64_t hukkin::computeCount() {
   for (std::int32_t counter : {visibleCount, visibleCount_girl, visibleCount_k1, visibleCount_k2, visibleCount_auto,
                                visibleCount_girl_ke1, visibleCount_girl_ke2})
     sum += static_cast<std::uint32_t>(counter);
-  std::int64_t c = visibleCountStart + static_cast<std::int32_t>(sum);
-  if (otter_pull_score* pulls = otterPulls()) c += static_cast<std::int64_t>(std::ceil(pulls->cumulativePullCount));
-  if (otter_controller* slaps = otterSlaps()) c += slaps->slapCount;
+  // The count starts from the stored one: clamped like every stored count, never wrapped.
+  std::int64_t c = counts::add(visibleCountStart, static_cast<std::int32_t>(sum));
+  if (otter_pull_score* pulls = otterPulls()) c = counts::add(c, static_cast<std::int64_t>(std::ceil(pulls->cumulativePullCount)));
+  if (otter_controller* slaps = otterSlaps()) c = counts::add(c, slaps->slapCount);
   return c;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/records/CharacterType.h"
+#include "game/records/CountArithmetic.h"
 #include "game/records/GameScene.h"
 #include "game/records/OtterState.h"
 
@@ -20,7 +21,7 @@ struct GameSessionData {
   template <class Self, class Visitor>
   static void visitFields(Self& self, Visitor& v) {
     v("characters", self.characters);
-    v("currentScore", self.currentScore);
+    v("currentScore", self.currentScore, CountField{});
     v("currentTime", self.currentTime);
     v("gameScene", self.gameScene, "gameState");  // texts stored before the rename
     v("otterState", self.otterState);

@@ -113,11 +113,16 @@ void PersistentData<T>::Save() {
 template <class T>
 void PersistentData<T>::Load() {
   Debug.Log("Loading " + fileName + " with '" + std::string(backend->className()) + "'...");
-  std::string problem;
-  std::optional<T> loaded = backend->template Load<T>(fileName, &problem);
-  if (!problem.empty())
-    Debug.LogWarning("The text stored under " + fileName + " is not a valid record (" + problem +
-                     "); starting from defaults");
+  std::string problem, keptAs;
+  std::optional<T> loaded = backend->template Load<T>(fileName, &problem, &keptAs);
+  if (!problem.empty()) {
+    Debug.LogWarning("The text stored under " + fileName + " is damaged (" + problem +
+                     "); the fields that read well are kept, the others start from defaults, and the text is " +
+                     (keptAs.empty() ? std::string("could not be kept aside") : "kept as " + keptAs));
+    // Once the damage is kept aside the record is stored whole again at the next save, so
+    // the same damage is not kept aside again at every start.
+    if (!keptAs.empty()) hasChanged = true;
+  }
   data = loaded ? std::move(*loaded) : T{};
   Debug.Log("Loaded " + fileName + ": '" + indented(data) + "'...");
 }

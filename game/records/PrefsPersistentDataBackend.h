@@ -13,6 +13,7 @@ class PrefsPersistentDataBackend final : public IPersistentDataBackend {
   std::optional<std::string> loadText(const std::string& fileName) override;
   // The store reports its own failures, so this always succeeds.
   bool saveText(const std::string& fileName, const std::string& text) override;
+  std::string keepAside(const std::string& fileName, const std::string& text) override;
 
  private:
   engine::KeyValueStore* store_;

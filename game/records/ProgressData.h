@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/records/CountArithmetic.h"
+
 // The long-term record folded from finished sessions. Stored in this field order.
 struct ProgressData {
   bool hotokeFound = false;
@@ -14,8 +16,8 @@ struct ProgressData {
   static void visitFields(Self& self, Visitor& v) {
     v("hotokeFound", self.hotokeFound);
     v("numOfFinish", self.numOfFinish);
-    v("bestSessionScore", self.bestSessionScore);
-    v("totalScore", self.totalScore);
+    v("bestSessionScore", self.bestSessionScore, CountField{});
+    v("totalScore", self.totalScore, CountField{});
     v("totalTime", self.totalTime);
     v("bestSessionTime", self.bestSessionTime);
   }

@@ -8,21 +8,23 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/records/CountArithmetic.h"
+
 // Reads a record's Data object from its stored JSON text by member name (see
 // RecordJsonWriter for how a Data class lists its fields). A missing member keeps the value
-// the field already has; members the class does not have are ignored. Text that is not a
-// JSON object, or a member of the wrong type, makes the whole text unusable: `read` then
-// returns nothing and says why.
+// the field already has; members the class does not have are ignored. A damaged member (of
+// the wrong type or out of its field's range) also keeps the field's value while every other
+// field is still read, so one bad member never costs the player the rest of the record;
+// `problem` then lists what was damaged. Text that is not a JSON object reads as defaults.
 class RecordJsonReader {
  public:
   template <class T>
-  static std::optional<T> read(std::string_view text, std::string* problem) {
+  static T read(std::string_view text, std::string* problem) {
     RecordJsonReader reader(text);
     T data{};
-    if (reader.ok()) T::visitFields(data, reader);
-    if (reader.ok()) return data;
+    T::visitFields(data, reader);
     if (problem) *problem = reader.problem_;
-    return std::nullopt;
+    return data;
   }
 
   explicit RecordJsonReader(std::string_view text);
@@ -30,11 +32,13 @@ class RecordJsonReader {
   RecordJsonReader(const RecordJsonReader&) = delete;
   RecordJsonReader& operator=(const RecordJsonReader&) = delete;
 
-  bool ok() const { return problem_.empty(); }
+  // Whether the text is a JSON object (whose members can be read at all).
+  bool usable() const { return usable_; }
   bool has(std::string_view name) const;
 
   void operator()(std::string_view name, std::int32_t& value);
   void operator()(std::string_view name, std::int64_t& value);
+  void operator()(std::string_view name, std::int64_t& value, CountField);
   void operator()(std::string_view name, float& value);
   void operator()(std::string_view name, bool& value);
   // Null and the empty string both read as absent.
@@ -62,15 +66,17 @@ class RecordJsonReader {
   }
 
  private:
-  // The member, or null when it is missing or the text is already unusable.
+  // The member, or null when it is missing or the text is unusable.
   const nlohmann::json* member(std::string_view name) const;
   template <class I>
   void integerMember(std::string_view name, I& value);
+  void integerMember(std::string_view name, std::int64_t& value, std::int64_t min, std::int64_t max);
   bool integers(std::string_view name, std::vector<std::int32_t>& out);
   bool integer(std::string_view name, const nlohmann::json& value, std::int64_t min, std::int64_t max,
                std::int64_t& out);
   void fail(std::string_view name, const char* expected);
 
   std::unique_ptr<nlohmann::json> root_;
+  bool usable_ = false;
   std::string problem_;
 };

@@ -25,6 +25,9 @@ void RecordJsonWriter::operator()(std::string_view name, float value) {
   // is stored as the nearest number JSON holds.
   if (std::isnan(value)) value = 0;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  // "-0" reads back as the integer 0, so a negative zero would not survive a round trip; its
+  // sign means nothing in a record.
+  if (value == 0) value = 0;
   char text[32];
   out_.append(text, engine::writeShortestFloat(text, text + sizeof text, value));
 }

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/records/CountArithmetic.h"
+
 // Writes a record's Data object as one JSON object, members in declaration order. A Data
 // class lists its fields with
 //   template <class Self, class Visitor> static void visitFields(Self& self, Visitor& v);
@@ -44,6 +46,7 @@ class RecordJsonWriter {
     for (E v : values) arrayItem(static_cast<std::int64_t>(v));
     out_ += ']';
   }
+  void operator()(std::string_view name, std::int64_t value, CountField) { integer(name, value); }
   template <class V>
   void operator()(std::string_view name, const V& value, std::string_view /*formerName*/) {
     (*this)(name, value);

@@ -1,9 +1,12 @@
 #include "game/services/LocalAchievementsBackend.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/core/FiniteFloat.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -11,6 +14,17 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+namespace {
+
+std::optional<std::int32_t> int32Of(const json& value) {
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() <= INT32_MAX ? std::optional<std::int32_t>(value.get<std::int32_t>()) : std::nullopt;
+  const auto v = value.get<std::int64_t>();
+  return v >= INT32_MIN && v <= INT32_MAX ? std::optional<std::int32_t>(static_cast<std::int32_t>(v)) : std::nullopt;
+}
+
+}  // namespace
 
 LocalAchievementsBackend::LocalAchievementsBackend(fs::path dataFolder, const engine::Time& time, engine::Trace* trace)
     : file_(dataFolder.empty() ? fs::path() : dataFolder / kFileName), time_(time), trace_(trace) {
@@ -78,7 +92,7 @@ void LocalAchievementsBackend::load() {
   std::string text;
   int err = engine::AtomicFile::read(file_, text);
   if (err == ENOENT) return;
-  std::string problem = err ? std::strerror(err) : std::string();
+  std::string problem = err ? engine::AtomicFile::readProblem(err) : std::string();
   if (!err) {
     json doc = json::parse(text, nullptr, false);
     const json* ids = doc.is_object() && doc.contains("achievements") ? &doc["achievements"] : nullptr;
@@ -88,9 +102,13 @@ void LocalAchievementsBackend::load() {
     } else {
       for (const json& id : *ids)
         if (id.is_string()) unlocked_.insert(id.get<std::string>());
+      // A stat outside its type's range is dropped rather than converted with undefined results.
       for (auto it = stats->begin(); it != stats->end(); ++it) {
-        if (it->is_number_integer()) stats_[it.key()] = {false, it->get<std::int32_t>(), 0};
-        else if (it->is_number()) stats_[it.key()] = {true, 0, it->get<float>()};
+        if (it->is_number_integer()) {
+          if (auto value = int32Of(*it)) stats_[it.key()] = {false, *value, 0};
+        } else if (it->is_number()) {
+          if (auto value = engine::finiteFloat(it->get<double>())) stats_[it.key()] = {true, 0, *value};
+        }
       }
       writtenStats_ = stats_;
       return;

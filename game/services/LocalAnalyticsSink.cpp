@@ -1,10 +1,10 @@
 #include "game/services/LocalAnalyticsSink.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/PlatformLog.h"
+#include "engine/store/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -54,10 +54,9 @@ void LocalAnalyticsSink::append(const std::string& text) {
     fs::rename(file_, rotated_, ec);
     if (ec) fs::remove(file_, ec);  // never let one file grow without bound
   }
-  // Appends need no atomic replacement: a torn last line is the most a crash can cost.
-  std::FILE* out = std::fopen(file_.c_str(), "ab");
-  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (out && std::fclose(out) != 0) ok = false;
+  // Appends need no atomic replacement: a torn last line is the most a crash can cost, and
+  // the next event starts a line of its own.
+  const bool ok = engine::AtomicFile::appendLine(file_, text);
   if (ok) {
     writeFailing_ = false;
   } else if (!writeFailing_) {

@@ -8,8 +8,8 @@
 void StatsUpdater::update() {
   Achievements* achievements = Achievements::instance;
   if (!achievements) return;
-  achievements->SetStat("TotalScore", static_cast<float>(GameSession::currentScore() + Progress::totalScore()));
-  achievements->SetStat("TotalTime", GameSession::currentTime() + Progress::totalTime());
+  achievements->SetStat("TotalScore", static_cast<float>(ProgressAndSession::totalScore()));
+  achievements->SetStat("TotalTime", ProgressAndSession::totalTime());
   achievements->SetStat("BestSessionScore", static_cast<float>(Progress::bestSessionScore()));
   achievements->SetStat("BestSessionTime", Progress::bestSessionTime());
   achievements->SetStat("NumOfFinish", ProgressAndSession::numOfFinish());

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/records/GameSession.h"
 #include "game/records/Progress.h"
+#include "game/records/ProgressAndSession.h"
 #include "game/ui/NumberText.h"
 
 std::string_view UIText_Progress::TimeString(float seconds, char (&buffer)[32]) {
@@ -26,9 +27,9 @@ void UIText_Progress::update() {
   if (!text) return;
   char buffer[32];
   switch (property) {
-    case Property::TotalScore: text->setText(NumberText(Progress::totalScore() + GameSession::currentScore()).view()); return;
+    case Property::TotalScore: text->setText(NumberText(ProgressAndSession::totalScore()).view()); return;
     case Property::BestSessionScore: text->setText(NumberText(Progress::bestSessionScore()).view()); return;
-    case Property::TotalTime: text->setText(TimeString(Progress::totalTime() + GameSession::currentTime(), buffer)); return;
+    case Property::TotalTime: text->setText(TimeString(ProgressAndSession::totalTime(), buffer)); return;
     // The progress record keeps the best session's time; it reads like every other time.
     case Property::BestSessionTime: text->setText(TimeString(Progress::bestSessionTime(), buffer)); return;
   }

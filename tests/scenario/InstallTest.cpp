@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/host/headless/ScratchFolderTest.h"
@@ -34,11 +35,22 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnyFolderOnItsOwnData) {
   ASSERT_EQ(shell(game + " --screenshot 1.5:'" + path("shot.png") + "'"), 0) << read(path("err.txt"));
   EXPECT_TRUE(std::filesystem::is_regular_file(path("shot.png")));
 
-  // The installed copy is the one read: a damaged installed graph is named in the failure.
-  std::filesystem::resize_file(prefix + "/share/crunchpup/content/anim/game_igaguri.json", 10);
-  shell(game + " --trace -");
-  EXPECT_NE((read(path("out.txt")) + read(path("err.txt"))).find(prefix + "/share/crunchpup/content/anim/game_igaguri.json"),
-            std::string::npos);
+  // The installed copy is the one read: a damaged installed graph is named in the failure,
+  // and the scene it breaks ends the run as a failure. A number too large for a double is
+  // such damage as much as a cut-off file.
+  const std::string graph = prefix + "/share/crunchpup/content/anim/game_igaguri.json";
+  std::string tooLarge = read(graph);
+  const std::size_t length = tooLarge.find("\"length\":");
+  ASSERT_NE(length, std::string::npos);
+  const std::size_t number = tooLarge.find_first_of("0123456789", length);
+  tooLarge.replace(number, tooLarge.find_first_not_of("0123456789.", number) - number, "1e400");
+  for (const std::string& damaged : {read(graph).substr(0, 10), tooLarge}) {
+    std::ofstream(graph, std::ios::binary | std::ios::trunc) << damaged;
+    EXPECT_EQ(shell(game), 1) << damaged.substr(0, 40);
+    EXPECT_NE(read(path("err.txt")).find("the game could not start: Building scene 'Main_Scene' failed: " + graph),
+              std::string::npos)
+        << read(path("err.txt"));
+  }
 }
 
 }  // namespace

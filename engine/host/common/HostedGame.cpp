@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
+#include "engine/host/common/ErrorLine.h"
 #include "engine/host/common/SystemLanguage.h"
 
 namespace engine {
@@ -37,8 +38,9 @@ bool HostedGame::open(const std::string& tracePath, KeyValueStore& store, std::o
 }
 
 bool HostedGame::openTrace(const std::string& tracePath, std::ostream& errors) {
+  tracePath_ = tracePath;
   if (!tracePath.empty() && !world_.trace().open(tracePath)) {
-    errors << "crunchpup: cannot write the trace to " << tracePath << "\n";
+    writeErrorLine(errors, "cannot write the trace to " + tracePath);
     return false;
   }
   world_.trace()
@@ -54,9 +56,26 @@ bool HostedGame::start(const GameSetup& setup, std::ostream& errors) {
     world_.scenes().loadFirstScene();
     return true;
   } catch (const std::exception& e) {
-    errors << "crunchpup: the game could not start: " << e.what() << "\n";
+    writeErrorLine(errors, std::string("the game could not start: ") + e.what());
     return false;
   }
+}
+
+bool HostedGame::sceneFailed() { return !world_.scenes().buildFailure().empty(); }
+
+bool HostedGame::finish(std::ostream& errors) {
+  bool ok = true;
+  if (sceneFailed()) {
+    writeErrorLine(errors, "the game could not start: " + world_.scenes().buildFailure());
+    ok = false;
+  }
+  world_.applicationQuit();
+  const bool traced = world_.trace().enabled();
+  if (traced && !world_.trace().close()) {
+    writeErrorLine(errors, "cannot write the trace to " + tracePath_ + ": lines were lost");
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace engine

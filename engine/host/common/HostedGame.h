@@ -43,6 +43,12 @@ class HostedGame {
   // The game's setup, then its first scene. False, with a line on `errors` giving the game's
   // reason, when either throws.
   bool start(const GameSetup& setup, std::ostream& errors);
+  // Whether a scene failed to build: the run must end, since the game is missing a part.
+  bool sceneFailed();
+  // Ends the run as a quit on a device does (the game saves what it would save), then closes
+  // the trace. False, with a line on `errors`, when a scene failed to build or the trace
+  // lost lines: either makes the run a failure.
+  bool finish(std::ostream& errors);
 
  private:
   bool openTrace(const std::string& tracePath, std::ostream& errors);
@@ -52,6 +58,7 @@ class HostedGame {
   World world_;
   TraceLogSink logSink_;
   Application& application_;
+  std::string tracePath_;
   std::uint64_t seed_;
 };
 

@@ -4,9 +4,11 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/host/common/ErrorLine.h"
 #include "engine/host/common/FreshSeed.h"
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/desktop/DesktopAudio.h"
@@ -21,16 +23,16 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   std::string error;
   std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);
   if (!options) {
-    errors_ << "crunchpup: " << error << "\n";
+    writeErrorLine(errors_, error);
     return kUsage;
   }
   if (!options->inputPath.empty()) {
-    errors_ << "crunchpup: --input plays its script headless only (add --headless)\n";
+    writeErrorLine(errors_, "--input plays its script headless only (add --headless)");
     return kUsage;
   }
   DesktopWindow window;
   if (!window.open(error)) {
-    errors_ << "crunchpup: no display (" << error << "); running headless\n";
+    writeErrorLine(errors_, "no display (" + error + "); running headless");
     return kNoDisplay;
   }
 
@@ -48,16 +50,17 @@ int DesktopHost::run(const std::vector<std::string>& args) {
   const std::int64_t frames = options->lengthGiven ? options->runFrames() : INT64_MAX;
   int code = kSuccess;
   try {
-    for (std::int64_t n = 0; n < frames && loop.frame(); ++n) {
+    for (std::int64_t n = 0; n < frames && !game.sceneFailed() && loop.frame(); ++n) {
     }
   } catch (const std::exception& e) {
     // Drawing is not guarded by the world.
-    errors_ << "crunchpup: the run failed at frame " << world.time().frameCount << ": " << e.what() << "\n";
+    writeErrorLine(errors_, "the run failed at frame " + std::to_string(world.time().frameCount) + ": " + e.what());
     code = kFailure;
   }
   // Closing the window is a quit as on any device: the game saves what it would save.
-  world.applicationQuit();
-  return screenshots.finish() || code != kSuccess ? code : kFailure;
+  const bool finished = game.finish(errors_);
+  const bool shot = screenshots.finish();
+  return code == kSuccess && !(finished && shot) ? kFailure : code;
 }
 
 }  // namespace engine

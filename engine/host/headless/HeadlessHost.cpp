@@ -4,17 +4,21 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
+#include "engine/host/common/ErrorLine.h"
 #include "engine/host/common/HostedGame.h"
 #include "engine/host/headless/HeadlessOptions.h"
 #include "engine/host/headless/HeadlessProbes.h"
 #include "engine/host/headless/HeadlessScreenshots.h"
 #include "engine/host/headless/InputScript.h"
+#include "engine/host/headless/QuitSignals.h"
 #include "engine/host/headless/ScriptRunner.h"
 
 namespace engine {
@@ -50,18 +54,20 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   std::string error;
   std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, error);
   if (!options) {
-    errors_ << "crunchpup: " << error << "\n";
+    writeErrorLine(errors_, error);
     return kUsage;
   }
   std::optional<InputScript> script;
   if (!options->inputPath.empty()) {
     script = InputScript::load(options->inputPath, error);
-    if (!script) {
-      errors_ << "crunchpup: " << error << "\n";
+    if (!script || !script->checkRunLengths(options->dt, error)) {
+      writeErrorLine(errors_, error);
       return kUsage;
     }
   }
 
+  // Installed before anything is loaded, so that no moment of the run dies unsaved.
+  QuitSignals signals;
   HostedGame game(options->seed, options->gameArgs);
   if (!game.open(options->tracePath, options->dataDir, defaultDataDir_, errors_)) return kFailure;
   World& world = game.world();
@@ -75,7 +81,7 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   if (!options->audioOutPath.empty()) {
     auto wav = std::make_unique<WavFileOutput>();
     if (!wav->open(options->audioOutPath)) {
-      errors_ << "crunchpup: --audio-out: cannot write " << options->audioOutPath << "\n";
+      writeErrorLine(errors_, "--audio-out: cannot write " + options->audioOutPath);
       return kFailure;
     }
     audioOut = wav.get();
@@ -92,27 +98,34 @@ int HeadlessHost::run(const std::vector<std::string>& args) {
   ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Run;
   try {
     for (std::int64_t i = 0; i < frames && !application.quitRequested(); ++i) {
+      if (QuitSignals::received() != 0 || game.sceneFailed()) break;
       if (runner) outcome = runner->beforeFrame();
       if (outcome != ScriptRunner::Outcome::Run) break;
       world.frame(dt);
       screenshots.afterFrame(world);
     }
-    if (runner && outcome == ScriptRunner::Outcome::Run && !application.quitRequested()) outcome = runner->atEnd();
+    if (const int signal = QuitSignals::received()) {
+      PlatformLog::info(std::string("Interrupted by ") + QuitSignals::name(signal) + ": quitting");
+    } else if (runner && outcome == ScriptRunner::Outcome::Run && !application.quitRequested() &&
+               !game.sceneFailed()) {
+      outcome = runner->atEnd();
+    }
   } catch (const std::exception& e) {
     // A probe is game code the world does not guard.
-    errors_ << "crunchpup: the run failed at frame " << world.time().frameCount << ": " << e.what() << "\n";
+    writeErrorLine(errors_, "the run failed at frame " + std::to_string(world.time().frameCount) + ": " + e.what());
     outcome = ScriptRunner::Outcome::Failed;
   }
-  if (runner && !runner->message().empty()) errors_ << "crunchpup: " << runner->message() << "\n";
+  if (runner && !runner->message().empty()) writeErrorLine(errors_, runner->message());
 
   // The end of a run is a quit as on a device, so the game saves what it would save.
-  world.applicationQuit();
+  const bool finished = game.finish(errors_);
   int code = exitCodeOf(outcome);
   if (audioOut && !audioOut->close()) {
-    errors_ << "crunchpup: --audio-out: writing " << options->audioOutPath << " failed\n";
+    writeErrorLine(errors_, "--audio-out: writing " + options->audioOutPath + " failed");
     if (code == kSuccess) code = kFailure;
   }
-  return screenshots.finish() || code != kSuccess ? code : kFailure;
+  const bool shot = screenshots.finish();
+  return code == kSuccess && !(finished && shot) ? kFailure : code;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/host/headless/HeadlessOptions.h"
 
+#include <sstream>
 #include <string_view>
 
 #include "engine/host/headless/HeadlessScreenshots.h"
@@ -18,9 +19,9 @@ struct OptionRow {
   std::string_view help;  // one line for --help
 };
 
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
+std::optional<std::int64_t> frameCount(std::string_view text) {
   auto n = parseInteger(text);
-  return n && *n >= 0 ? n : std::nullopt;
+  return n && *n >= 0 && *n <= kMaxRunFrames ? n : std::nullopt;
 }
 
 std::optional<double> seconds(std::string_view text, bool zeroAllowed) {
@@ -49,25 +50,26 @@ constexpr OptionRow kOptions[] = {
     {"--headless", "", "", [](HeadlessOptions&, std::string_view) { return true; }, "run without a window or sound device"},
     {"--data-dir", "DIR", "a folder", [](HeadlessOptions& o, std::string_view v) { return text(o.dataDir, v); },
      "folder of the saves (default: the player's data folder)"},
-    {"--seed", "N", "a whole number >= 0",
+    {"--seed", "N", "a whole number from 0 to 18446744073709551615",
      [](HeadlessOptions& o, std::string_view v) {
-       auto n = wholeNumber(v);
-       if (n) o.seed = static_cast<std::uint64_t>(*n);
+       auto n = parseUnsigned(v);
+       if (n) o.seed = *n;
        o.seedGiven = true;
        return n.has_value();
      },
      "seed of the game's random source (default 1; a window draws a fresh one)"},
-    {"--dt", "SECONDS", "a number of seconds > 0",
+    {"--dt", "SECONDS", "a number of seconds from 0.000001 to 3600",
      [](HeadlessOptions& o, std::string_view v) {
        auto s = seconds(v, false);
-       if (s) o.dt = *s;
+       const bool inRange = s && *s >= kMinFrameTime && *s <= kMaxFrameTime;
+       if (inRange) o.dt = *s;
        o.dtGiven = true;
-       return s.has_value();
+       return inRange;
      },
      "the fixed frame time (default 1/60)"},
-    {"--frames", "N", "a whole number >= 0",
+    {"--frames", "N", "a whole number from 0 to 1000000000000",
      [](HeadlessOptions& o, std::string_view v) {
-       o.frames = wholeNumber(v);
+       o.frames = frameCount(v);
        o.lengthGiven = true;
        return o.frames.has_value();
      },
@@ -128,7 +130,10 @@ std::string HeadlessOptions::optionSummary() {
   return out;
 }
 
-std::int64_t HeadlessOptions::runFrames() const { return frames ? *frames : framesCovering(seconds, dt); }
+// parse() has refused a length past kMaxRunFrames, so the fallback never shows.
+std::int64_t HeadlessOptions::runFrames() const {
+  return frames ? *frames : framesCovering(seconds, dt).value_or(kMaxRunFrames);
+}
 
 std::optional<HeadlessOptions> HeadlessOptions::parse(const std::vector<std::string>& args, std::string& error) {
   HeadlessOptions options;
@@ -156,6 +161,14 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(const std::vector<std::str
       error = arg + ": bad value \"" + value + "\" (expected " + std::string(row->expected) + ")";
       return std::nullopt;
     }
+  }
+  // The length in seconds becomes frames only once the frame time is known.
+  if (!options.frames && !framesCovering(options.seconds, options.dt)) {
+    std::ostringstream text;
+    text << "--seconds: " << options.seconds << " s at --dt " << options.dt << " s is more than " << kMaxRunFrames
+         << " frames";
+    error = text.str();
+    return std::nullopt;
   }
   return options;
 }

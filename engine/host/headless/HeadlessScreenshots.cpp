@@ -1,9 +1,11 @@
 #include "engine/host/headless/HeadlessScreenshots.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/host/common/ErrorLine.h"
 #include "engine/host/headless/HeadlessOptions.h"
 
 namespace engine {
@@ -24,14 +26,16 @@ void HeadlessScreenshots::afterFrame(World& world) {
   if (schedule_.empty()) return;
   std::string error;
   if (!schedule_.afterFrame(world, error)) {
-    errors_ << "crunchpup: " << error << "\n";
+    writeErrorLine(errors_, error);
     failed_ = true;
   }
 }
 
 bool HeadlessScreenshots::finish() {
   for (const ScreenshotRequest& missed : schedule_.pending()) {
-    errors_ << "crunchpup: the run ended before the screenshot at " << missed.time << " s (" << missed.path << ")\n";
+    std::ostringstream text;
+    text << "the run ended before the screenshot at " << missed.time << " s (" << missed.path << ")";
+    writeErrorLine(errors_, text.str());
     failed_ = true;
   }
   return !failed_;

@@ -1,9 +1,10 @@
 #include "engine/host/headless/InputScript.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/FiniteFloat.h"
 #include "engine/host/headless/TextNumbers.h"
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -100,9 +101,11 @@ constexpr CommandRow kCommands[] = {
      [](const Tokens& a, ScriptStep& s) {
        s.kind = Kind::Pointer;
        if (a.size() != 2) return expectCount(a, 2);
-       auto x = parseFiniteNumber(a[0]), y = parseFiniteNumber(a[1]);
+       std::optional<float> x, y;
+       if (auto n = parseFiniteNumber(a[0])) x = finiteFloat(*n);
+       if (auto n = parseFiniteNumber(a[1])) y = finiteFloat(*n);
        if (!x || !y) return std::string("X and Y must be numbers (screen pixels)");
-       s.pointer = {static_cast<float>(*x), static_cast<float>(*y)};
+       s.pointer = {*x, *y};
        return std::string();
      }},
     {"key", "key NAME down|up",
@@ -125,7 +128,8 @@ constexpr CommandRow kCommands[] = {
        s.kind = Kind::Frames;
        if (a.size() != 1) return expectCount(a, 1);
        auto n = parseInteger(a[0]);
-       if (!n || *n < 0) return "\"" + std::string(a[0]) + "\" is not a whole number >= 0";
+       if (!n || *n < 0 || *n > kMaxRunFrames)
+         return "\"" + std::string(a[0]) + "\" is not a whole number from 0 to " + std::to_string(kMaxRunFrames);
        s.number = *n;
        return std::string();
      }},
@@ -199,14 +203,25 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read input script " + path;
+  std::string text;
+  if (int err = AtomicFile::read(path, text, kMaxBytes); err != 0) {
+    error = "cannot read input script " + path + ": " + AtomicFile::readProblem(err, kMaxBytes);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path, error);
+  return parse(text, path, error);
+}
+
+bool InputScript::checkRunLengths(double dt, std::string& error) const {
+  for (const ScriptStep& step : steps_) {
+    const double seconds = step.kind == Kind::Wait ? step.seconds : step.isUntil() ? step.within : 0;
+    if (framesCovering(seconds, dt)) continue;
+    std::ostringstream text;
+    text << where(step) << ": " << step.source << ": " << seconds << " s at a frame time of " << dt
+         << " s is more than " << kMaxRunFrames << " frames";
+    error = text.str();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,16 @@ namespace engine {
 // A headless input script: one step a line, run in order; '#' starts a comment.
 class InputScript {
  public:
+  // The largest script load() reads: a hand-written script is a few kilobytes.
+  static constexpr std::size_t kMaxBytes = 1u << 20;
+
   // Null on a syntax error; `error` is then "FILE:LINE: what is wrong".
   static std::optional<InputScript> parse(std::string_view text, std::string fileName, std::string& error);
+  // Reads a regular file of at most kMaxBytes; null with `error` saying why otherwise.
   static std::optional<InputScript> load(const std::string& path, std::string& error);
+  // Whether every wait and within fits in a run at frame time `dt` (see kMaxRunFrames);
+  // otherwise `error` names the first step that does not.
+  bool checkRunLengths(double dt, std::string& error) const;
   // Every step's usage, one a line, from the table the parser reads (for --help).
   static std::string stepSummary();
 

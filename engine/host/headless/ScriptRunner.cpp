@@ -56,7 +56,8 @@ ScriptRunner::Progress ScriptRunner::step(const ScriptStep& s) {
     case Kind::Frames:
       if (!entered_) {
         entered_ = true;
-        framesLeft_ = s.kind == Kind::Wait ? framesCovering(s.seconds, dt_) : s.number;
+        // The host has checked the script's lengths against the frame time.
+        framesLeft_ = s.kind == Kind::Wait ? framesCovering(s.seconds, dt_).value_or(kMaxRunFrames) : s.number;
       }
       if (framesLeft_ == 0) return Progress::Done;
       --framesLeft_;
@@ -76,7 +77,7 @@ ScriptRunner::Progress ScriptRunner::step(const ScriptStep& s) {
 ScriptRunner::Progress ScriptRunner::awaitUntil(const ScriptStep& s) {
   if (!entered_) {
     entered_ = true;
-    framesLeft_ = framesCovering(s.within, dt_);
+    framesLeft_ = framesCovering(s.within, dt_).value_or(kMaxRunFrames);
   }
   std::optional<bool> holds = untilHolds(s);
   if (!holds) return Progress::Stop;

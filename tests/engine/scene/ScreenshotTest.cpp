@@ -30,6 +30,7 @@ TEST(ScreenshotTest, ReadsTimeColonFile) {
       {" 2:shot.png", false, 0, ""},
       {"-1:shot.png", false, 0, ""},
       {"nan:shot.png", false, 0, ""},
+      {"0x10:shot.png", false, 0, ""},
       {":shot.png", false, 0, ""},
       {"2:", false, 0, ""},
       {"shot.png", false, 0, ""},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include "StartupWorld.h"
@@ -8,6 +9,7 @@
 #include "game/flow/UIRestartGameButton.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/records/UIButtonState.h"
+#include "game/records/CountArithmetic.h"
 #include "game/records/GameSessionData.h"
 #include "game/records/ProgressData.h"
 #include "game/records/SettingsData.h"
@@ -190,6 +192,27 @@ TEST(StartupPassTest, FoldAddsTotalsAndKeepsTheBestRules) {
     EXPECT_GE(w.untilFirstScreen(), 60);
     EXPECT_EQ(name(w.current()), "Title") << "every reload shows the title";
   }
+}
+
+// A fold at the records' limits stops there: a wrapped (negative) total would be saved.
+TEST(StartupPassTest, FoldAtTheLimitsClampsInsteadOfWrapping) {
+  StartupWorld w;
+  GameSessionData session;
+  session.gameScene = GameScene::Finished;
+  session.currentScore = counts::kMaxCount;
+  session.currentTime = 3e38f;
+  ProgressData progress;
+  progress.numOfFinish = INT32_MAX;
+  progress.totalScore = counts::kMaxCount - 1;
+  progress.totalTime = 3e38f;
+  w.keep("GameSession", session);
+  w.keep("Progress", progress);
+  w.open();
+  w.frames(1);
+  EXPECT_EQ(Progress::totalScore(), counts::kMaxCount);
+  EXPECT_EQ(Progress::numOfFinish(), INT32_MAX);
+  EXPECT_EQ(Progress::totalTime(), FLT_MAX);
+  EXPECT_EQ(Progress::bestSessionScore(), counts::kMaxCount);
 }
 
 TEST(StartupPassTest, ThePassResetsTheSharedFlags) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstring>
 #include <functional>
 
 #include "RecordWorld.h"
+#include "game/records/CountArithmetic.h"
+#include "game/records/ProgressAndSession.h"
 
 using testing_records::RecordWorld;
 
@@ -57,6 +60,10 @@ TEST_F(StoredText, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
     world.add<Progress>("Progress");
     EXPECT_EQ(std::memcmp(&Progress::instance->data.totalTime, &c.value, sizeof(float)), 0) << c.text;
   }
+  // A negative zero is stored as zero: "-0" would read back as a different value.
+  EXPECT_EQ(RecordJsonWriter::write(ProgressData{.totalTime = -0.0f}, RecordJsonWriter::Style::Compact),
+            "{\"hotokeFound\":false,\"numOfFinish\":0,\"bestSessionScore\":0,\"totalScore\":0,\"totalTime\":0,"
+            "\"bestSessionTime\":0}");
 }
 
 TEST_F(StoredText, ReadingIsByNameWithDefaultsForMissingMembers) {
@@ -106,7 +113,9 @@ TEST_F(StoredText, AbsentAndEmptyLanguageBothReadAsNoneChosen) {
   } cases[] = {{"{\"exhibitionMode\":true,\"language\":\"\"}", std::nullopt},
                {"{\"exhibitionMode\":true,\"language\":null}", std::nullopt},
                {"{\"exhibitionMode\":true}", std::nullopt},
-               {"{\"exhibitionMode\":true,\"language\":\"ja\"}", "ja"}};
+               {"{\"exhibitionMode\":true,\"language\":\"ja\"}", "ja"},
+               // Only the number past a double is mended, not the same text inside a string.
+               {"{\"language\":\"1e400\",\"exhibitionMode\":true,\"unknown\":1e400}", "1e400"}};
   for (const auto& c : cases) {
     RecordWorld world;
     world.store.set("Settings", c.text);
@@ -116,38 +125,90 @@ TEST_F(StoredText, AbsentAndEmptyLanguageBothReadAsNoneChosen) {
   }
 }
 
-TEST_F(StoredText, TextThatIsNoValidRecordIsReportedAndReadsAsAbsent) {
-  const char* cases[] = {
-      "",
-      "not JSON",
-      "{\"currentScore\":57",
-      "[57]",
-      "57",
-      "{\"currentScore\":\"57\"}",
-      "{\"currentScore\":1.5}",
-      "{\"currentScore\":99999999999999999999}",
-      "{\"NumFlowers\":4294967296}",
-      "{\"currentTime\":\"soon\"}",
-      "{\"otterState\":true}",
-      "{\"characters\":3}",
-      "{\"characters\":[0,\"Bird\"]}",
-      "{\"gameState\":\"Game\"}",
+TEST_F(StoredText, DamagedTextIsKeptAsideAndOnlyItsDamagedMembersReadAsDefaults) {
+  // Every case stores a good count and finish, so a case shows whether they survive.
+  const struct {
+    const char* damage;
+    bool membersRead;  // false: the text is no JSON object at all
+  } cases[] = {
+      {"", false},
+      {"not JSON", false},
+      {"{\"currentScore\":57", false},
+      {"[57]", false},
+      {"57", false},
+      {"{\"currentScore\":57,\"currentTime\":\"soon\"}", true},
+      {"{\"currentScore\":57,\"currentTime\":1e300}", true},
+      {"{\"currentScore\":57,\"currentTime\":1e400}", true},
+      {"{\"currentTime\":-1e999,\"currentScore\":57,\"NumFlowers\":[1e400, 2e400]}", true},
+      {"{\"currentScore\":57,\"NumFlowers\":4294967296}", true},
+      {"{\"currentScore\":57,\"NumFlowers\":1.5}", true},
+      {"{\"currentScore\":57,\"otterState\":true}", true},
+      {"{\"currentScore\":57,\"characters\":3}", true},
+      {"{\"currentScore\":57,\"characters\":[0,\"Bird\"]}", true},
+      {"{\"currentScore\":57,\"TotalFlowerCount\":99999999999999999999}", true},
   };
-  for (const char* text : cases) {
-    SCOPED_TRACE(text);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
     RecordWorld world;
-    world.store.set("GameSession", text);
+    world.store.set("GameSession", c.damage);
     world.add<GameSession>("GameSession");
-    EXPECT_EQ(GameSession::currentScore(), 0);
+    EXPECT_EQ(GameSession::currentScore(), c.membersRead ? 57 : 0);
+    EXPECT_EQ(GameSession::currentTime(), 0);
+    EXPECT_EQ(GameSession::NumFlowers(), 0);
     EXPECT_EQ(GameSession::otterState(), OtterState::Slap);
     EXPECT_TRUE(GameSession::characters().empty());
-    EXPECT_FALSE(GameSession::instance->hasChanged);
     ASSERT_EQ(world.log.warnings().size(), 1u);
-    for (const auto& line : world.log.lines) {
-      if (line.level == engine::LogLevel::Warning) {
-        EXPECT_EQ(line.channel, "Persistent Data");
-      }
-    }
-    EXPECT_EQ(world.store.get("GameSession"), text) << "the unreadable text was replaced before any save";
+    EXPECT_NE(world.log.warnings()[0].find("kept as GameSession.corrupt-1"), std::string::npos)
+        << world.log.warnings()[0];
+    EXPECT_EQ(world.store.get("GameSession.corrupt-1"), c.damage);
+    // The next save stores the repaired record and leaves the damaged text where it was kept.
+    world.world.applicationQuit();
+    EXPECT_EQ(world.store.get("GameSession.corrupt-1"), c.damage);
+    world.add<GameSession>("GameSession");
+    EXPECT_EQ(GameSession::currentScore(), c.membersRead ? 57 : 0);
+    EXPECT_EQ(world.log.warnings().size(), 1u);
   }
+}
+
+TEST_F(StoredText, EachDamageIsKeptUnderAKeyOfItsOwn) {
+  RecordWorld world;
+  world.store.set("Progress.corrupt-1", "older damage");
+  world.store.set("Progress", "{\"numOfFinish\":3,\"totalScore\":\"many\",\"bestSessionScore\":true}");
+  world.add<Progress>("Progress");
+  EXPECT_EQ(Progress::numOfFinish(), 3);
+  EXPECT_EQ(world.store.get("Progress.corrupt-1"), "older damage");
+  EXPECT_EQ(world.store.get("Progress.corrupt-2"), world.store.get("Progress"));
+  ASSERT_EQ(world.log.warnings().size(), 1u);
+  EXPECT_NE(world.log.warnings()[0].find("\"totalScore\""), std::string::npos) << world.log.warnings()[0];
+  EXPECT_NE(world.log.warnings()[0].find("\"bestSessionScore\""), std::string::npos) << world.log.warnings()[0];
+}
+
+TEST_F(StoredText, CountsPastTheirRangeAreDamageAndSumsNeverWrap) {
+  const struct {
+    const char* progress;
+    const char* session;
+    std::int64_t total;  // ProgressAndSession::totalScore
+    std::size_t damagedRecords;
+  } cases[] = {
+      {"{\"totalScore\":4611686018427387904,\"numOfFinish\":2147483647}", "{\"currentScore\":10,\"gameScene\":1}",
+       4611686018427387904, 0},
+      {"{\"totalScore\":-4611686018427387904}", "{\"currentScore\":-4611686018427387904}", -4611686018427387904, 0},
+      {"{\"totalScore\":9223372036854775807}", "{\"currentScore\":7}", 7, 1},
+      {"{\"bestSessionScore\":-9223372036854775808}", "{\"currentScore\":4611686018427387905}", 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.progress);
+    RecordWorld world;
+    world.store.set("Progress", c.progress);
+    world.store.set("GameSession", c.session);
+    world.addAll();
+    EXPECT_EQ(ProgressAndSession::totalScore(), c.total);
+    EXPECT_GE(ProgressAndSession::numOfFinish(), 0);
+    EXPECT_EQ(world.log.warnings().size(), c.damagedRecords);
+  }
+  EXPECT_EQ(counts::add(INT64_MAX, INT64_MAX), counts::kMaxCount);
+  EXPECT_EQ(counts::add(INT64_MIN, -1), -counts::kMaxCount);
+  EXPECT_EQ(counts::add(counts::kMaxCount, -1), counts::kMaxCount - 1);
+  EXPECT_EQ(counts::next(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(counts::addSeconds(3.4e38f, 3.4e38f), FLT_MAX);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/store/LogCapture.h"
 #include "engine/store/TempDir.h"
 #include "game/records/GameSession.h"
 #include "game/records/Progress.h"
@@ -119,6 +121,30 @@ TEST(LocalAnalyticsSinkTest, HoldsEventsBackUntilInitializationResumes) {
   sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(1)}});
   EXPECT_EQ(linesOf(sink.filePath()), (std::vector<std::string>{R"({"name":"sessionScore","params":{"score":0}})",
                                                                 R"({"name":"sessionScore","params":{"score":1}})"}));
+}
+
+TEST(LocalAnalyticsSinkTest, AnEventAfterATornLastLineStartsALineOfItsOwn) {
+  testing_store::TempDir dir;
+  LocalAnalyticsSink sink(dir.path());
+  testing_store::writeFile(sink.filePath(), "{\"name\":\"progress\",\"par");
+  sink.ResumeInitialization();
+  sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(3)}});
+  sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(4)}});
+  EXPECT_EQ(linesOf(sink.filePath()), (std::vector<std::string>{R"({"name":"progress","par)",
+                                                                R"({"name":"sessionScore","params":{"score":3}})",
+                                                                R"({"name":"sessionScore","params":{"score":4}})"}));
+}
+
+// A FIFO nobody reads would block the game once its buffer filled; it is not written at all.
+TEST(LocalAnalyticsSinkTest, WhatIsNotARegularFileIsNotWrittenButWarnedAbout) {
+  testing_store::TempDir dir;
+  LocalAnalyticsSink sink(dir.path());
+  ASSERT_EQ(::mkfifo(sink.filePath().c_str(), 0600), 0);
+  testing_store::LogCapture log;
+  sink.ResumeInitialization();
+  for (int i = 0; i < 2000; ++i) sink.CustomEvent("sessionScore", {{"score", AnalyticsValue::int64(i)}});
+  ASSERT_EQ(log.warnings().size(), 1u);
+  EXPECT_NE(log.warnings()[0].find(sink.filePath().string()), std::string::npos);
 }
 
 TEST(LocalAnalyticsSinkTest, RotatesBeforeTheFileWouldPassItsLimitKeepingOneOlderFile) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,30 @@ TEST(LocalAchievementsBackendFile, AnUnreadableFileIsSetAsideAndReportedNotOverw
   EXPECT_EQ(readFile(dir.path() / "achievements.json.corrupt-1"), "{ not json");
   backend.UnlockAchievement("rub");
   EXPECT_TRUE(LocalAchievementsBackend(dir.path(), time).IsAchievementUnlocked("rub"));
+}
+
+TEST(LocalAchievementsBackendFile, AFifoUnderTheNameIsSetAsideNotWaitedOn) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "achievements.json").c_str(), 0600), 0);
+  testing_store::LogCapture log;
+  engine::Time time;
+  LocalAchievementsBackend backend(dir.path(), time);
+  ASSERT_EQ(log.warnings().size(), 1u);
+  EXPECT_NE(log.warnings()[0].find("not a regular file"), std::string::npos) << log.warnings()[0];
+  backend.UnlockAchievement("rub");
+  EXPECT_TRUE(LocalAchievementsBackend(dir.path(), time).IsAchievementUnlocked("rub"));
+}
+
+TEST(LocalAchievementsBackendFile, StatsPastTheirTypesRangeAreDroppedTheRestKept) {
+  TempDir dir;
+  testing_store::writeFile(dir.path() / "achievements.json",
+                           R"({"achievements": ["rub"], "stats": {"NumOfFinish": 4294967296, "TotalTime": 1e300,
+                               "Big": 18446744073709551615, "Low": -2147483649, "Kept": 7}})");
+  engine::Time time;
+  LocalAchievementsBackend backend(dir.path(), time);
+  EXPECT_TRUE(backend.IsAchievementUnlocked("rub"));
+  for (const char* dropped : {"NumOfFinish", "TotalTime", "Big", "Low"}) EXPECT_EQ(backend.GetStat(dropped), 0) << dropped;
+  EXPECT_EQ(backend.GetStat("Kept"), 7);
 }
 
 TEST(LocalAchievementsBackendFile, WithoutADataFolderNothingIsWritten) {

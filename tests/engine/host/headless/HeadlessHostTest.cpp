@@ -4,17 +4,8 @@
 
 using engine::HeadlessHost;
 using headless_test::HostTest;
-using Lines = std::vector<std::string>;
-
-namespace {
-// The trace lines of one event name, in order.
-Lines eventsOf(const Lines& trace, const std::string& ev) {
-  Lines out;
-  for (const std::string& line : trace)
-    if (line.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(line);
-  return out;
-}
-}  // namespace
+using headless_test::eventsOf;
+using Lines = headless_test::Lines;
 
 TEST_F(HostTest, ScriptDrivesTheWorldAndTheTraceRecordsIt) {
   std::string script = writeScript(

@@ -17,6 +17,16 @@
 
 namespace headless_test {
 
+using Lines = std::vector<std::string>;
+
+// The trace lines of one event name, in order.
+inline Lines eventsOf(const Lines& trace, const std::string& ev) {
+  Lines out;
+  for (const std::string& line : trace)
+    if (line.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(line);
+  return out;
+}
+
 // Counts presses of the game's one button, whichever device the probe names.
 class PressCounter : public engine::Component {
   CP_COMPONENT(PressCounter)
