@@ -268,18 +268,18 @@ void World::closeScene(Scene& scene) {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-void World::dispatch(const std::vector<Component*>& list, LiveView& view, void (Component::*handler)(),
+void World::dispatch(const std::vector<Component*>& list, LiveView* view, void (Component::*handler)(),
                      const char* name) {
-  if (view.revision != liveRevision_) {
-    view.components.clear();
-    view.components.reserve(list.size());  // allocates only when the list itself has grown
+  if (view && view->revision != liveRevision_) {
+    view->components.clear();
+    view->components.reserve(list.size());  // allocates only when the list itself has grown
     for (Component* c : list)
-      if (c->live_) view.components.push_back(c);
-    view.revision = liveRevision_;
+      if (c->live_) view->components.push_back(c);
+    view->revision = liveRevision_;
   }
-  // Components that come alive during the dispatch wait for the next frame anyway; those that
-  // die during it are skipped by the check below.
-  const std::vector<Component*>& live = view.components;
+  // In an update or late update, components that come alive during the dispatch wait for the
+  // next frame anyway; those that die during it are skipped by the check below.
+  const std::vector<Component*>& live = view ? view->components : list;
   const std::int64_t frame = time_.frameCount;
   for (std::size_t i = 0; i < live.size(); ++i) {
     Component* c = live[i];
@@ -324,7 +324,7 @@ void World::runFixedSteps() {
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-5f) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    dispatch(fixedList_, fixedLive_, &Component::fixedUpdate, "fixedUpdate");
+    dispatch(fixedList_, nullptr, &Component::fixedUpdate, "fixedUpdate");
     time_.inFixedStep = false;
   }
 }
@@ -348,13 +348,13 @@ void World::frame(float unscaledDeltaTime) {
   runFixedSteps();
 
   phase_ = Phase::Update;
-  dispatch(updateList_, updateLive_, &Component::update, "update");
+  dispatch(updateList_, &updateLive_, &Component::update, "update");
   runDelayedCalls();
   runSystems(&FrameSystem::afterUpdate, "afterUpdate");
   runSystems(&FrameSystem::animate, "animate");
 
   phase_ = Phase::Late;
-  dispatch(lateList_, lateLive_, &Component::lateUpdate, "lateUpdate");
+  dispatch(lateList_, &lateLive_, &Component::lateUpdate, "lateUpdate");
 
   phase_ = Phase::Cleanup;
   cleanup();

@@ -157,7 +157,9 @@ class World {
     std::vector<Component*> components;
     std::uint64_t revision = ~std::uint64_t{0};
   };
-  void dispatch(const std::vector<Component*>& list, LiveView& view, void (Component::*handler)(),
+  // `view` null: the whole list is passed (a component enabled during a fixed step runs in
+  // that step's later turns, so its list cannot be read from a view made before).
+  void dispatch(const std::vector<Component*>& list, LiveView* view, void (Component::*handler)(),
                 const char* name);
   void forEachComponent(const std::function<void(Component&)>& f);
 
@@ -175,7 +177,7 @@ class World {
   std::uint64_t nextCallOrder_ = 1;
 
   std::vector<Component*> updateList_, fixedList_, lateList_, allList_;
-  LiveView updateLive_, fixedLive_, lateLive_;
+  LiveView updateLive_, lateLive_;
   std::uint64_t liveRevision_ = 0;  // bumped when a component's liveness or the lists change
   std::vector<Component*> added_;
   std::vector<Component*> pendingStarts_;

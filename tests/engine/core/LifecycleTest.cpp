@@ -314,3 +314,27 @@ TEST_F(LifecycleTest, DeepWorldPositionIsTheProductOfLocalTransforms) {
   EXPECT_EQ(p.y, expected.y);
   EXPECT_EQ(p.z, z + leaf->localPosition.z);
 }
+
+namespace {
+class FixedStepEnabler : public engine::Component {
+  CP_COMPONENT(FixedStepEnabler)
+ public:
+  engine::Component* target = nullptr;
+  void fixedUpdate() override {
+    if (target) target->setEnabled(true);
+    target = nullptr;
+  }
+};
+}  // namespace
+
+// Enabled during a fixed step, a started component takes its turn in that same step.
+TEST_F(LifecycleTest, ComponentEnabledDuringAFixedStepRunsInThatStep) {
+  auto& enabler = node("e").addComponent<FixedStepEnabler>();
+  auto& later = node("r").addComponent<Recorder>(log, "r");
+  world.frame(kDt);
+  later.setEnabled(false);
+  log.take();
+  enabler.target = &later;
+  world.frame(world.time().fixedDeltaTime);
+  EXPECT_EQ(only(log.take(), ".fixedUpdate"), Calls{"r.fixedUpdate"});
+}
