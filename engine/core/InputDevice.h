@@ -13,18 +13,18 @@ class InputDevice {
  public:
   bool key(KeyCode code) const { return index(code) >= 0 && keys_[index(code)]; }
   void setKey(KeyCode code, bool down) {
-    if (index(code) >= 0) keys_[index(code)] = down;
+    if (index(code) < 0 || keys_[index(code)] == down) return;
+    keys_[index(code)] = down;
+    heldKeys_ += down ? 1 : -1;
   }
   // Whether the key went down (or up) since the previous frame's snapshot.
   bool keyDown(KeyCode code) const { return key(code) && !(index(code) >= 0 && prevKeys_[index(code)]); }
   bool keyUp(KeyCode code) const { return !key(code) && index(code) >= 0 && prevKeys_[index(code)]; }
 
   // Whether any key is held.
-  bool anyKey() const {
-    for (bool held : keys_)
-      if (held) return true;
-    return false;
-  }
+  // Asked every frame (idle detection), so it reads a count kept as keys change instead of
+  // scanning every key.
+  bool anyKey() const { return heldKeys_ > 0; }
 
   bool pointerButton() const { return pointer_; }
   void setPointerButton(bool down) { pointer_ = down; }
@@ -42,6 +42,7 @@ class InputDevice {
   }
   void releaseAll() {
     keys_.fill(false);
+    heldKeys_ = 0;
     pointer_ = false;
     touches_ = 0;
   }
@@ -53,6 +54,7 @@ class InputDevice {
   }
   std::array<bool, static_cast<int>(KeyCode::Max)> keys_{};
   std::array<bool, static_cast<int>(KeyCode::Max)> prevKeys_{};
+  int heldKeys_ = 0;  // how many of keys_ are true
   bool pointer_ = false;
   bool prevPointer_ = false;
   int touches_ = 0;

@@ -41,7 +41,11 @@ struct Affine2 {
     return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
   }
   static Affine2 trs(Vec2 t, float rotationDeg, Vec2 s) {
-    float r = rotationDeg * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    // Most nodes are not turned: their sine and cosine are known exactly (sin keeps the
+    // sign of a zero angle), so the trigonometry is skipped.
+    const bool unturned = rotationDeg == 0;
+    const float r = rotationDeg * kDegToRad;
+    const float cs = unturned ? 1.0f : std::cos(r), sn = unturned ? r : std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
 };

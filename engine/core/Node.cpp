@@ -53,16 +53,42 @@ void Node::setParent(Node* parent, bool keepWorldPosition) {
   world_->cascadeActive(*this);
 }
 
+namespace {
+
+Affine2 localTransform(const Node& node) {
+  return Affine2::trs({node.localPosition.x, node.localPosition.y}, node.localEulerAngles.z,
+                      {node.localScale.x, node.localScale.y});
+}
+
+// The node's transform to the world and its world depth, in one walk up the parents: the
+// visitors ask for positions of deep nodes every frame, and asking the parent for each part
+// separately walked the chain once per level. Products and sums run from the root down, as
+// they always have, so the results are the same to the bit.
+void worldPlacement(const Node& node, Affine2& toWorld, float& z) {
+  if (const Node* parent = node.parent()) {
+    worldPlacement(*parent, toWorld, z);
+    toWorld = toWorld * localTransform(node);
+    z = z + node.localPosition.z;
+  } else {
+    toWorld = localTransform(node);
+    z = node.localPosition.z;
+  }
+}
+
+}  // namespace
+
 Affine2 Node::localToWorld() const {
-  Affine2 local = Affine2::trs({localPosition.x, localPosition.y}, localEulerAngles.z,
-                               {localScale.x, localScale.y});
+  Affine2 local = localTransform(*this);
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
 Vec3 Node::position() const {
   if (!parent_) return localPosition;
-  Vec2 p = parent_->localToWorld().apply({localPosition.x, localPosition.y});
-  return {p.x, p.y, parent_->position().z + localPosition.z};
+  Affine2 parentToWorld;
+  float parentZ = 0;
+  worldPlacement(*parent_, parentToWorld, parentZ);
+  Vec2 p = parentToWorld.apply({localPosition.x, localPosition.y});
+  return {p.x, p.y, parentZ + localPosition.z};
 }
 
 void Node::setPosition(Vec3 world) {

@@ -36,6 +36,11 @@ PlatformLog::Sink PlatformLog::setSink(Sink sink) { return std::exchange(state()
 void PlatformLog::writeToStderr(LogLevel level, std::string_view, std::string_view text) {
   const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
   // Log lines quote files and command lines: a terminal must not take them as commands.
+  // Most lines are plain and some come every frame, so only the others are copied.
+  if (isPrintable(text)) {
+    std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+    return;
+  }
   const std::string shown = printable(text);
   std::fprintf(stderr, "%s%s\n", tag, shown.c_str());
 }

@@ -36,32 +36,55 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i, char32_t& code
   return n;
 }
 
+namespace {
+
+// How many bytes at `i` are shown as they are: a plain character, or a whole UTF-8 letter
+// that is not a C1 control. 0 when the bytes must be escaped; `escapedBytes` says how many.
+std::size_t verbatimLength(std::string_view text, std::size_t i, std::size_t& escapedBytes) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) {
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+      escapedBytes = 1;
+      return 0;
+    }
+    return 1;
+  }
+  char32_t code = 0;
+  const std::size_t n = utf8SequenceLength(text, i, code);
+  if (n == 0 || (code >= 0x80 && code <= 0x9F)) {
+    // A C1 control is escaped byte by byte, like any byte that is not UTF-8.
+    escapedBytes = n == 0 ? 1 : n;
+    return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
 std::string printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
-        appendEscaped(out, c);
-      else
-        out += static_cast<char>(c);
-      ++i;
+    std::size_t escapedBytes = 0;
+    if (const std::size_t n = verbatimLength(text, i, escapedBytes)) {
+      out.append(text.substr(i, n));
+      i += n;
       continue;
     }
-    char32_t code = 0;
-    const std::size_t n = utf8SequenceLength(text, i, code);
-    if (n == 0 || (code >= 0x80 && code <= 0x9F)) {
-      // A C1 control is escaped byte by byte, like any byte that is not UTF-8.
-      const std::size_t bytes = n == 0 ? 1 : n;
-      for (std::size_t k = 0; k < bytes; ++k) appendEscaped(out, static_cast<unsigned char>(text[i + k]));
-      i += bytes;
-      continue;
-    }
-    out.append(text.substr(i, n));
-    i += n;
+    for (std::size_t k = 0; k < escapedBytes; ++k) appendEscaped(out, static_cast<unsigned char>(text[i + k]));
+    i += escapedBytes;
   }
   return out;
+}
+
+bool isPrintable(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t escapedBytes = 0;
+    const std::size_t n = verbatimLength(text, i, escapedBytes);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 // file's or a command line's text cannot send escape sequences to whoever reads it. Valid
 // UTF-8 letters stay as they are.
 std::string printable(std::string_view text);
+// Whether printable(text) would be text itself: lines logged every frame are checked without
+// building a copy.
+bool isPrintable(std::string_view text);
 
 // Length of the valid UTF-8 sequence at `i` (0 for a byte that does not start one: overlong
 // forms, surrogates and code points past U+10FFFF are not valid), with its code point.

@@ -135,6 +135,8 @@ void World::onAttached(Component& c) {
 
 void World::makeLive(Component& c) {
   c.live_ = true;
+  ++liveRevision_;
+  if (!c.started_) startsDue_ = true;
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     pendingStarts_.push_back(&c);
@@ -146,6 +148,7 @@ void World::makeLive(Component& c) {
 
 void World::makeDead(Component& c) {
   c.live_ = false;
+  ++liveRevision_;
   guarded(c, "onDisable", [&] { c.onDisable(); });
 }
 
@@ -265,10 +268,21 @@ void World::closeScene(Scene& scene) {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-void World::dispatch(std::vector<Component*>& list, void (Component::*handler)(), const char* name) {
+void World::dispatch(const std::vector<Component*>& list, LiveView* view, void (Component::*handler)(),
+                     const char* name) {
+  if (view && view->revision != liveRevision_) {
+    view->components.clear();
+    view->components.reserve(list.size());  // allocates only when the list itself has grown
+    for (Component* c : list)
+      if (c->live_) view->components.push_back(c);
+    view->revision = liveRevision_;
+  }
+  // In an update or late update, components that come alive during the dispatch wait for the
+  // next frame anyway; those that die during it are skipped by the check below.
+  const std::vector<Component*>& live = view ? view->components : list;
   const std::int64_t frame = time_.frameCount;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Component* c = live[i];
     if (!c->live_ || !c->started_ || c->firstUpdateFrame_ > frame) continue;
     try {
       (c->*handler)();
@@ -281,7 +295,10 @@ void World::dispatch(std::vector<Component*>& list, void (Component::*handler)()
 }
 
 void World::runStarts() {
-  if (pendingStarts_.empty()) return;
+  // Components waiting on an inactive node stay queued for many frames; the queue is only
+  // read again once something has come alive since the last pass.
+  if (!startsDue_ || pendingStarts_.empty()) return;
+  startsDue_ = false;
   startBatch_.clear();
   for (Component* c : pendingStarts_)
     if (c->live_ && !c->started_ && !c->destroyed_) startBatch_.push_back(c);
@@ -307,7 +324,7 @@ void World::runFixedSteps() {
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-5f) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    dispatch(fixedList_, &Component::fixedUpdate, "fixedUpdate");
+    dispatch(fixedList_, nullptr, &Component::fixedUpdate, "fixedUpdate");
     time_.inFixedStep = false;
   }
 }
@@ -331,13 +348,13 @@ void World::frame(float unscaledDeltaTime) {
   runFixedSteps();
 
   phase_ = Phase::Update;
-  dispatch(updateList_, &Component::update, "update");
+  dispatch(updateList_, &updateLive_, &Component::update, "update");
   runDelayedCalls();
   runSystems(&FrameSystem::afterUpdate, "afterUpdate");
   runSystems(&FrameSystem::animate, "animate");
 
   phase_ = Phase::Late;
-  dispatch(lateList_, &Component::lateUpdate, "lateUpdate");
+  dispatch(lateList_, &lateLive_, &Component::lateUpdate, "lateUpdate");
 
   phase_ = Phase::Cleanup;
   cleanup();
@@ -371,6 +388,7 @@ void World::cleanup() {
   if (graveyard_.empty() && componentGraveyard_.empty()) return;
   auto dead = [](Component* c) { return c->destroyed_; };
   for (auto* list : {&allList_, &updateList_, &fixedList_, &lateList_, &added_, &pendingStarts_}) eraseIf(*list, dead);
+  ++liveRevision_;
   eraseIf(delayed_, [](const DelayedCall& d) { return d.component->destroyed_; });
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -390,6 +408,7 @@ void World::mergeAdded() {
     for (auto* list : {&allList_, &updateList_, &fixedList_, &lateList_}) sortByFrameOrder(*list);
   added_.clear();
   listsDirty_ = false;
+  ++liveRevision_;
 }
 
 // ---- application events --------------------------------------------------------------------

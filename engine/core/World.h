@@ -151,7 +151,16 @@ class World {
   void cleanup();
   template <class F>
   void guarded(Component& c, const char* handler, F&& f);
-  void dispatch(std::vector<Component*>& list, void (Component::*handler)(), const char* name);
+  // The live members of a frame-order list, in its order, rebuilt when liveness or the list
+  // changes: most components sit on inactive nodes, and a dispatch should not pass them all.
+  struct LiveView {
+    std::vector<Component*> components;
+    std::uint64_t revision = ~std::uint64_t{0};
+  };
+  // `view` null: the whole list is passed (a component enabled during a fixed step runs in
+  // that step's later turns, so its list cannot be read from a view made before).
+  void dispatch(const std::vector<Component*>& list, LiveView* view, void (Component::*handler)(),
+                const char* name);
   void forEachComponent(const std::function<void(Component&)>& f);
 
   WorldOptions options_;
@@ -168,8 +177,11 @@ class World {
   std::uint64_t nextCallOrder_ = 1;
 
   std::vector<Component*> updateList_, fixedList_, lateList_, allList_;
+  LiveView updateLive_, lateLive_;
+  std::uint64_t liveRevision_ = 0;  // bumped when a component's liveness or the lists change
   std::vector<Component*> added_;
   std::vector<Component*> pendingStarts_;
+  bool startsDue_ = false;  // a component came alive, unstarted, since runStarts last looked
   std::vector<Component*> startBatch_;
   std::vector<DelayedCall> delayed_;
   std::vector<Node*> nodesToDestroy_;

@@ -3,7 +3,7 @@
 
 // The aspect (width / height) the picture on this node is shown at, passed along the node's
 // aspect components: from the screen, clamped, applied to a camera or an interface.
-class AspectRatio : public engine::Component {
+class AspectRatio final : public engine::Component {
   CP_COMPONENT(AspectRatio)
  public:
   float aspectRatio = 1;

@@ -6,7 +6,7 @@
 // The wanted framing of the game's camera, handed to SmoothCamera each frame: the blended
 // framing, or an override while a node forces one, under a zoom ceiling and with an offset that
 // shown nodes impose.
-class CameraSettings : public engine::Component {
+class CameraSettings final : public engine::Component {
   CP_COMPONENT(CameraSettings)
  public:
   static constexpr int kFrameOrder = 100;

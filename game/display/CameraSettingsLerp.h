@@ -3,7 +3,7 @@
 #include "game/display/CameraState.h"
 
 // The blended framing: startState to endState by `lerp`, into the node's CameraSettings.
-class CameraSettingsLerp : public engine::Component {
+class CameraSettingsLerp final : public engine::Component {
   CP_COMPONENT(CameraSettingsLerp)
  public:
   static constexpr int kFrameOrder = 99;

@@ -8,7 +8,7 @@
 // Pulls the camera's zoom and position towards their targets with a spring stepped at the fixed
 // physics step and drawn between steps, so the motion is the same at any frame rate. A reset
 // (enabling, an override starting or ending) jumps straight to the targets.
-class SmoothCamera : public engine::Component {
+class SmoothCamera final : public engine::Component {
   CP_COMPONENT(SmoothCamera)
  public:
   static constexpr int kFrameOrder = 200;

@@ -2,6 +2,6 @@
 #include "engine/core/Component.h"
 
 // Marks a screen as an in-game screen, the one a back-to-game button returns to.
-class UIIngameScreenTag : public engine::Component {
+class UIIngameScreenTag final : public engine::Component {
   CP_COMPONENT(UIIngameScreenTag)
 };

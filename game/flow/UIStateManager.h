@@ -9,7 +9,7 @@ class Node;
 // Keeps exactly one of its child screens active. Anyone asks for a screen by setting
 // targetState; the manager applies it in its next frame step, deactivating the old screen
 // before activating the new one so that the old screen's reactions to being left come first.
-class UIStateManager : public engine::Component {
+class UIStateManager final : public engine::Component {
   CP_COMPONENT(UIStateManager)
  public:
   static constexpr int kFrameOrder = 2000;

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 // The language the texts on its node are shown in.
-class Language : public engine::Component {
+class Language final : public engine::Component {
   CP_COMPONENT(Language)
  public:
   std::string language;

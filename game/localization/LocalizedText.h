@@ -6,7 +6,7 @@
 // Resolves a text key in the language of the node's Language, falling back to the global
 // fallback language item by item. It resolves again only when the key or the language
 // changes, or after Refresh(), so a missing key warns once per change, not every frame.
-class LocalizedText : public engine::Component {
+class LocalizedText final : public engine::Component {
   CP_COMPONENT(LocalizedText)
   CP_METHODS(LocalizedText, CP_METHOD(LocalizedText, Refresh))
  public:

@@ -9,7 +9,7 @@ class Node;
 // every button action across the subsystems, so it sits with the other shared flags. Cleared first thing every frame; every
 // source (pointer, keyboard navigation, a dedicated key, a toggle) raises it before the
 // readers run, so each reader sees a click in exactly one frame.
-class UIButtonState : public engine::Component {
+class UIButtonState final : public engine::Component {
   CP_COMPONENT(UIButtonState)
  public:
   static constexpr int kFrameOrder = -9999;

@@ -3,7 +3,7 @@
 
 // The node's activation condition: reset to true first thing every frame, narrowed by every
 // condition component on the node, then applied by the node's activators.
-class IsActive : public engine::Component {
+class IsActive final : public engine::Component {
   CP_COMPONENT(IsActive)
  public:
   static constexpr int kFrameOrder = -9999;

@@ -4,7 +4,7 @@
 // another stretch of the noise.
 #include "engine/core/Component.h"
 
-class UINoise : public engine::Component {
+class UINoise final : public engine::Component {
   CP_COMPONENT(UINoise)
  public:
   static constexpr int kFrameOrder = 2150;

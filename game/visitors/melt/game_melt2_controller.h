@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/ObjectRegistry.h"
 
-class game_melt2_controller : public engine::Component {
+class game_melt2_controller final : public engine::Component {
   CP_COMPONENT(game_melt2_controller)
 
  public:

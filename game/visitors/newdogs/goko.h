@@ -7,7 +7,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/scene/SpriteRenderer.h"
 
-class goko : public engine::Component {
+class goko final : public engine::Component {
   CP_COMPONENT(goko)
 
  public:

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "Recorder.h"
+#include "engine/core/Math.h"
 #include "engine/core/PlatformLog.h"
 
 using namespace testing_core;
@@ -222,4 +226,115 @@ TEST_F(LifecycleTest, WorldPositionFollowsParentTransform) {
   auto back = child.position();
   EXPECT_NEAR(back.x, 0.0f, 1e-5f);
   EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+}
+
+namespace {
+class Disabler : public engine::Component {
+  CP_COMPONENT(Disabler)
+ public:
+  engine::Component* target = nullptr;
+  void update() override {
+    if (target) target->setEnabled(false);
+    target = nullptr;
+  }
+};
+}  // namespace
+
+// The frame's updates skip components that are not alive; which ones are alive changes from
+// frame to frame and within a frame, and each change must be seen by the very next update.
+TEST_F(LifecycleTest, UpdatesFollowComponentsComingAndGoing) {
+  auto& disabler = node("d").addComponent<Disabler>();
+  auto& a = node("a").addComponent<Recorder>(log, "a");
+  auto& holder = node("h");
+  holder.addComponent<Recorder>(log, "b");
+  world.frame(kDt);
+  log.take();
+
+  disabler.target = &a;  // runs before a: a is gone for this frame already
+  world.frame(kDt);
+  EXPECT_EQ(only(log.take(), ".update"), Calls{"b.update"});
+
+  holder.setActive(false);
+  world.frame(kDt);
+  EXPECT_EQ(only(log.take(), ".update"), Calls{});
+
+  a.setEnabled(true);
+  holder.setActive(true);
+  world.frame(kDt);
+  EXPECT_EQ(only(log.take(), ".update"), (Calls{"a.update", "b.update"}));
+
+  a.setEnabled(false);
+  a.setEnabled(true);  // off and on between frames: it still runs
+  world.frame(kDt);
+  EXPECT_EQ(only(log.take(), ".update"), (Calls{"a.update", "b.update"}));
+}
+
+// A component made while its node is inactive starts the frame its node comes up, even when
+// nothing else has come alive for many frames.
+TEST_F(LifecycleTest, WaitingComponentStartsAfterIdleFrames) {
+  auto& n = node("n");
+  n.setActive(false);
+  n.addComponent<Recorder>(log, "n");
+  for (int i = 0; i < 2; ++i) world.frame(kDt);
+  EXPECT_TRUE(log.take().empty());
+  n.setActive(true);
+  world.frame(kDt);
+  EXPECT_EQ(log.take(), (Calls{"n.awake", "n.onEnable", "n.start", "n.update", "n.lateUpdate"}));
+}
+
+// Positions deep in a tree of turned, scaled and raised nodes are the root-first product of
+// their local transforms, to the bit.
+TEST_F(LifecycleTest, DeepWorldPositionIsTheProductOfLocalTransforms) {
+  engine::Node* parent = nullptr;
+  engine::Node* leaf = nullptr;
+  const float angles[] = {30, 0, -0.0f, 90, 12.5f};
+  for (int i = 0; i < 5; ++i) {
+    engine::Node& n = node("n", parent);
+    n.localPosition = {1.5f * static_cast<float>(i), -0.25f, 0.1f * static_cast<float>(i + 1)};
+    n.localEulerAngles = {0, 0, angles[i]};
+    n.localScale = {1.25f, 0.75f, 1};
+    parent = leaf = &n;
+  }
+  engine::Affine2 toWorld;
+  float z = 0;
+  std::vector<engine::Node*> chain;
+  for (engine::Node* n = leaf->parent(); n; n = n->parent()) chain.insert(chain.begin(), n);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const engine::Node& n = *chain[i];
+    const float r = n.localEulerAngles.z * engine::kDegToRad;
+    const engine::Affine2 local{std::cos(r) * n.localScale.x, std::sin(r) * n.localScale.x,
+                                -std::sin(r) * n.localScale.y, std::cos(r) * n.localScale.y, n.localPosition.x,
+                                n.localPosition.y};
+    toWorld = i == 0 ? local : toWorld * local;
+    z = i == 0 ? n.localPosition.z : z + n.localPosition.z;
+  }
+  const engine::Vec2 expected = toWorld.apply({leaf->localPosition.x, leaf->localPosition.y});
+  const engine::Vec3 p = leaf->position();
+  EXPECT_EQ(p.x, expected.x);
+  EXPECT_EQ(p.y, expected.y);
+  EXPECT_EQ(p.z, z + leaf->localPosition.z);
+}
+
+namespace {
+class FixedStepEnabler : public engine::Component {
+  CP_COMPONENT(FixedStepEnabler)
+ public:
+  engine::Component* target = nullptr;
+  void fixedUpdate() override {
+    if (target) target->setEnabled(true);
+    target = nullptr;
+  }
+};
+}  // namespace
+
+// Enabled during a fixed step, a started component takes its turn in that same step.
+TEST_F(LifecycleTest, ComponentEnabledDuringAFixedStepRunsInThatStep) {
+  auto& enabler = node("e").addComponent<FixedStepEnabler>();
+  auto& later = node("r").addComponent<Recorder>(log, "r");
+  world.frame(kDt);
+  later.setEnabled(false);
+  log.take();
+  enabler.target = &later;
+  world.frame(world.time().fixedDeltaTime);
+  EXPECT_EQ(only(log.take(), ".fixedUpdate"), Calls{"r.fixedUpdate"});
 }

@@ -24,7 +24,11 @@ TEST(PrintableTextTest, EscapesControlsAndBrokenUtf8KeepsLetters) {
       {"overlong \xC0\xAF", "overlong \\xC0\\xAF"},
       {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
   };
-  for (const Case& c : cases) EXPECT_EQ(engine::printable(c.text), c.shown) << c.shown;
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::printable(c.text), c.shown) << c.shown;
+    // The shortcut for plain lines must agree: a line it lets through is shown unchanged.
+    EXPECT_EQ(engine::isPrintable(c.text), c.text == c.shown) << c.shown;
+  }
 }
 
 }  // namespace
