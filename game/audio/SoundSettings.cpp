@@ -15,6 +15,11 @@ constexpr engine::KeyCode kMuteKey = engine::KeyCode(int(engine::KeyCode::A) + (
 float rounded(float volume) { return std::clamp(std::round(volume / SoundSettings::kStep) * SoundSettings::kStep, 0.0f, 1.0f); }
 }  // namespace
 
+SoundSettings* SoundSettings::find(engine::World& world, engine::Ref<SoundSettings>& cache) {
+  if (!cache) cache = world.findFirstObjectOfType<SoundSettings>();
+  return cache.get();
+}
+
 void SoundSettings::awake() {
   const auto* store = world().tryService<engine::KeyValueStore>();
   if (const auto text = store ? store->get(kKey) : std::nullopt) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRegistry.h"
 
 namespace engine {
 class AudioMixerGroup;
@@ -23,6 +24,10 @@ class SoundSettings : public engine::Component {
   // Clamped to 0..1 and rounded to the step, so repeated steps land on round values.
   void setVolume(float volume);
   void setMuted(bool muted);
+
+  // The world's settings, looked up once into `cache` (a weak reference, so a reloaded start-up
+  // scene is found again): the menu's widgets ask every frame and must not walk the scene.
+  static SoundSettings* find(engine::World& world, engine::Ref<SoundSettings>& cache);
 
   void awake() override;
   void update() override;

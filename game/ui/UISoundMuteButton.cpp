@@ -7,7 +7,7 @@
 #include "game/records/UIButtonState.h"
 
 void UISoundMuteButton::update() {
-  auto* settings = world().findFirstObjectOfType<SoundSettings>();
+  auto* settings = SoundSettings::find(world(), settings_);
   if (!settings) return;
   if (UIButtonState::clicked(node())) settings->setMuted(!settings->muted());
   // The caption is the button's first text below it.

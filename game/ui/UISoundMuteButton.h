@@ -2,6 +2,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRegistry.h"
+
+class SoundSettings;
 
 // A click mutes or unmutes. Its caption's text key follows the state: `muteKey` while sound
 // plays, `unmuteKey` while muted (the M key changes it too).
@@ -13,4 +16,7 @@ class UISoundMuteButton : public engine::Component {
   std::string unmuteKey = "menu_unmute";
 
   void update() override;
+
+ private:
+  engine::Ref<SoundSettings> settings_;
 };

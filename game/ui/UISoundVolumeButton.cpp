@@ -6,7 +6,7 @@
 
 void UISoundVolumeButton::update() {
   if (!UIButtonState::clicked(node())) return;
-  if (auto* settings = world().findFirstObjectOfType<SoundSettings>()) {
+  if (auto* settings = SoundSettings::find(world(), settings_)) {
     settings->setMuted(false);
     settings->setVolume(settings->volume() + step);
   }

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRegistry.h"
+
+class SoundSettings;
 
 // A click moves the player's sound volume by `step` (negative: quieter) and unmutes.
 class UISoundVolumeButton : public engine::Component {
@@ -9,4 +12,7 @@ class UISoundVolumeButton : public engine::Component {
   float step = 0.1f;
 
   void update() override;
+
+ private:
+  engine::Ref<SoundSettings> settings_;
 };

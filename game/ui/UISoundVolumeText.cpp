@@ -9,7 +9,7 @@
 #include "game/audio/SoundSettings.h"
 
 void UISoundVolumeText::update() {
-  const auto* settings = world().findFirstObjectOfType<SoundSettings>();
+  const auto* settings = SoundSettings::find(world(), settings_);
   auto* text = node().getComponent<engine::ui::Text>();
   if (!settings || !text) return;
   const int percent = settings->muted() ? 0 : int(std::lround(settings->volume() * 100));
