@@ -27,8 +27,10 @@ engine::Node& gate(engine::Node& parent, const std::string& name, engine::Vec2 a
   return node;
 }
 
+// Built hidden, so that its every appearance is a change the trace tells.
 engine::Node& shown(engine::Node& gateNode, const std::string& name) {
   engine::Node& child = fill(gateNode, name);
+  child.setActive(false);
   gateNode.addComponent<ActivateTargetObject>().targetObject = &child;
   return child;
 }
