@@ -133,7 +133,7 @@ void fillEndScreen(engine::Node& screen) {
   screen.addComponent<UIEndScreen>().waitTime = kEndShowTime;
   // Leaving it, a finished session may ask for a store review: at most once a day.
   screen.addComponent<RequestReviewOnDisable>();
-  engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 600});
+  engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 540});
   panel(card, Palette::kMint, 60);
   engine::Node& thanks = element(card, "EndThanks", {0, 1}, {1, 1}, {0, -36}, {-80, 110}, {0.5f, 1});
   localizedLabel(thanks, "end_thanks", 72, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
