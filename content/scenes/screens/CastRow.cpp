@@ -1,5 +1,6 @@
 #include "content/scenes/screens/CastRow.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -7,6 +8,7 @@
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/VisitorPortraits.h"
 #include "engine/core/Node.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "game/play/Character.h"
 #include "game/records/CharacterType.h"
@@ -30,7 +32,20 @@ constexpr int kBadges = static_cast<int>(std::size(kUnlockables)) + 1;  // and t
 constexpr float kBadgeSize = 150;
 constexpr float kBadgeGap = 40;
 constexpr std::uint32_t kGlow = 0xFFD166;
+constexpr float kGlowReach = 34;  // beyond the disc's edge
 constexpr std::uint32_t kTag = 0xF2896B;
+
+// A soft glow around the disc: rings of light over one another, densest at the disc's edge and
+// fading outward.
+void glow(engine::render::DrawList& list, const engine::render::Rect& rect, engine::render::Color color) {
+  constexpr int kRings = 6;
+  const engine::render::Point centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  const float outer = std::min(rect.width, rect.height) / 2;
+  for (int i = 0; i < kRings; ++i) {
+    const float radius = outer - kGlowReach * static_cast<float>(i) / kRings;
+    list.fillCircle(centre, radius, color.withAlpha(color.a * 0.3f));
+  }
+}
 
 // The badge's disc; its node is named by its place in the row.
 engine::Node& badge(engine::Node& row, int index) {
@@ -55,9 +70,12 @@ engine::Node& portrait(engine::Node& badge, PortraitPose pose) {
 // colour once unlocked (a silhouette before), and the tag while it is newly unlocked.
 void visitorBadge(engine::Node& row, int index, CharacterType character) {
   engine::Node& node = badge(row, index);
-  engine::Node& glow = element(node, "Aura", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kBadgeSize + 36, kBadgeSize + 36});
-  panel(glow, kGlow, (kBadgeSize + 36) / 2, 0.75f).raycastTarget = false;
-  glow.addComponent<UICharacterAura>().character = character;
+  const float reach = kBadgeSize + 2 * kGlowReach;
+  engine::Node& aura = element(node, "Aura", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {reach, reach});
+  engine::ui::Image& light = panel(aura, kGlow, 0);
+  light.shape = glow;
+  light.raycastTarget = false;
+  aura.addComponent<UICharacterAura>().character = character;
   // The glow goes behind the disc: made first, drawn first.
   engine::Node& picture = portrait(node, visitorPortrait(character));
   picture.addComponent<Character>().character = character;
