@@ -69,7 +69,10 @@ void whileNewlyUnlocked(engine::Node& node, CharacterType character, bool settle
 // settling with a pop and the unlock sound.
 void arrivingPortrait(engine::Node& badge, CharacterType character) {
   engine::Node& portrait = fill(badge, "UnlockPortrait", 22);
-  puppetPortrait(badge.world(), portrait, visitorPortrait(character));
+  // Alive on its card: the visitor goes on with its own idle movement.
+  PortraitPose pose = visitorPortrait(character);
+  pose.cyclesPerSecond = 0.5f;
+  puppetPortrait(badge.world(), portrait, std::move(pose));
   whileNewlyUnlocked(portrait, character, false);
   auto& noise = portrait.addComponent<UINoise>();
   noise.fade = 0;  // it builds up as the card shows

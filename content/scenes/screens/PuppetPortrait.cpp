@@ -25,6 +25,9 @@ class Portrait {
   void draw(engine::render::DrawList& list, const engine::render::Rect& rect, engine::render::Color color) {
     if (!ready_) prepare();
     if (!(width_ > 0 && height_ > 0)) return;
+    // A playing portrait keeps the box measured at its first pose: the margin leaves it room.
+    if (clip_ >= 0 && pose_.cyclesPerSecond > 0)
+      instance_.pose(clip_, pose_.time + world_.time().unscaledTime * pose_.cyclesPerSecond, true);
     const float room = 1 - 2 * pose_.margin;
     const float scale = std::min(rect.width * room / width_, rect.height * room / height_);
     // Drawing space is y down: the box's centre goes to the element's centre.
@@ -41,10 +44,10 @@ class Portrait {
     ready_ = true;
     auto puppet = engine::PuppetLibrary::of(world_).load(contentFile(pose_.puppetFile));
     look_ = std::max(0, puppet->lookIndex(pose_.look));
-    const int clip = pose_.clip.empty() ? -1 : puppet->clipIndex(pose_.clip);
+    clip_ = pose_.clip.empty() ? -1 : puppet->clipIndex(pose_.clip);
     instance_.setPuppet(std::move(puppet));
-    if (clip >= 0)
-      instance_.pose(clip, pose_.time, false);
+    if (clip_ >= 0)
+      instance_.pose(clip_, pose_.time, false);
     else
       instance_.restPose();
 
@@ -68,6 +71,7 @@ class Portrait {
   PortraitPose pose_;
   engine::PuppetInstance instance_;
   int look_ = 0;
+  int clip_ = -1;
   bool ready_ = false;
   float width_ = 0, height_ = 0, centreX_ = 0, centreY_ = 0;
 };

@@ -16,7 +16,8 @@ namespace screens {
 struct PortraitPose {
   std::string puppetFile;  // below content/, "art/game_mouse.puppet.json"
   std::string clip;        // the clip it is posed in; unknown or empty: the rest pose
-  float time = 0;          // the clip's normalized time
+  float time = 0;          // the clip's normalized time (where it starts when it plays)
+  float cyclesPerSecond = 0;  // plays the clip round on unscaled time; 0 holds the pose
   std::string look{"base"};
   float margin = 0.08f;    // share of the element left clear on each side
 };
