@@ -8,8 +8,11 @@
 
 #include "GameRun.h"
 #include "InProcessGame.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "game/audio/SoundEvent.h"
+#include "game/audio/Sounds.h"
 #include "game/ui/UINoise.h"
 
 namespace {
@@ -49,8 +52,8 @@ class EndScreensScenarioTest : public GameRunTest {
 bool isWhite(const engine::render::Color& c) { return c.r == 1 && c.g == 1 && c.b == 1; }
 bool isBlack(const engine::render::Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
-// The first finish unlocks the mouse: its portrait arrives shaking with the crackle, settles with
-// one pop and the unlock sound, and only then is its name told.
+// The first finish unlocks the mouse: its portrait arrives shaking with the crackle (as loud as
+// the shaking), settles with one pop and the unlock sound, and only then is its name told.
 TEST_F(EndScreensScenarioTest, TheNewcomerArrivesShakingThenSettlesWithAPopAndItsName) {
   struct Case {
     const char* wait;  // after the card shows; it settles 1.6 s in
@@ -65,17 +68,19 @@ TEST_F(EndScreensScenarioTest, TheNewcomerArrivesShakingThenSettlesWithAPopAndIt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);
     storeFinish(0, nlohmann::json::array({0}), false, 0);
-    float fade = -1;
+    float fade = -1, loudness = -1;
     bool named = false;
     play(std::string("until screen Unlock_Mouse within 10\n") + c.wait + "quit\n", [&](engine::World& world) {
       // Only shown nodes are found by name.
       if (const engine::Node* portrait = world.find("UnlockPortrait")) fade = portrait->getComponent<UINoise>()->fade;
       named = world.find("UnlockName") != nullptr;
+      loudness = Sounds::Get(SoundEvent::unlock_noise).volume;
     });
     if (c.shaking)
       EXPECT_GT(fade, 0.9f) << "the jitter builds up in half a second";
     else
       EXPECT_EQ(fade, 0.0f) << "settled";
+    EXPECT_EQ(loudness, fade) << "the crackle follows the shaking";
     EXPECT_EQ(named, c.named);
     const auto crackle = sounds("unlock_noise", "play");
     ASSERT_FALSE(crackle.empty()) << "the crackle plays with the card";
