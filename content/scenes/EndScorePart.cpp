@@ -84,9 +84,9 @@ void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& pill = element(canvas, "HoldToSkip", {1, 0}, {1, 0}, {-kMargin, kMargin}, {520, 84}, {1, 0});
   panel(pill, Palette::kCream, 42, 0.85f);
   // Under the hint, the pill fills from the left as the hold goes on, so the player sees that
-  // holding works and how long is left; it is there only while the button is held.
+  // holding works and how long is left; it is there only while the button is held (built shown,
+  // so it wakes with the pill, which hides it at once).
   engine::Node& held = fill(pill, "HoldToSkipFill");
-  held.setActive(false);
   engine::ui::Image& bar = panel(held, Palette::kSky, 42, 0.6f);
   bar.fill.method = engine::ui::FillMethod::Horizontal;
   bar.setFillAmount(0);

@@ -106,12 +106,12 @@ void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::No
   panel(badge, unlocked.backdrop, 150);
   arrivingPortrait(badge, unlocked.character);
 
-  // The name is told once the newcomer has settled, fading in.
+  // The name is told once the newcomer has settled, fading in. It is built shown, so that it
+  // wakes (and makes what its text needs) with the card; the card's condition hides it at once.
   engine::Node& name = element(card, "UnlockName", {0, 0}, {1, 0}, {0, 50}, {-80, 110}, {0.5f, 0});
   localizedLabel(name, unlocked.nameKey, 72, Palette::kText);
   name.addComponent<engine::ui::CanvasGroup>();
   name.addComponent<UIFadeInOnEnable>();
-  name.setActive(false);
   card.addComponent<IsActive>();
   card.addComponent<ActivateWithDelay>().delay = kSettleTime;
   card.addComponent<ActivateTargetObject>().targetObject = &name;
