@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/VisitorPortraits.h"
@@ -33,7 +34,6 @@ constexpr float kBadgeSize = 150;
 constexpr float kBadgeGap = 40;
 constexpr std::uint32_t kGlow = 0xFFD166;
 constexpr float kGlowReach = 34;  // beyond the disc's edge
-constexpr std::uint32_t kTag = 0xF2896B;
 
 // A soft glow around the disc: rings of light over one another, densest at the disc's edge and
 // fading outward.
@@ -89,7 +89,7 @@ void visitorBadge(engine::Node& row, int index, CharacterType character) {
   tag.addComponent<CharacterNewlyUnlockedActive>();
   tag.addComponent<UIBlinkGroup>().frequency = 1.5f;
   engine::Node& pill = fill(tag, "NewTagPill");
-  panel(pill, kTag, 22);
+  panel(pill, Palette::kCoral, 22);
   localizedLabel(fill(pill, "NewTagText", 4), "cast_new", 26, Palette::kWhite);
   tag.addComponent<ActivateTargetObject>().targetObject = &pill;
 }

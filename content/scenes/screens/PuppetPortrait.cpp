@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "content/ContentDirectory.h"
 #include "engine/core/Node.h"
