@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "content/scenes/screens/CastRow.h"
 #include "content/scenes/screens/ScreenKit.h"
