@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "content/ContentDirectory.h"
 #include "engine/core/Node.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/PuppetInstance.h"
@@ -43,7 +46,15 @@ class Portrait {
   // Poses the puppet and measures it by drawing it once into a list of its own.
   void prepare() {
     ready_ = true;
-    auto puppet = engine::PuppetLibrary::of(world_).load(contentFile(pose_.puppetFile));
+    std::shared_ptr<const engine::Puppet> puppet;
+    try {
+      puppet = engine::PuppetLibrary::of(world_).load(contentFile(pose_.puppetFile));
+    } catch (const std::exception& e) {
+      // The stage has loaded these puppets already, so this is damage found late: the badge
+      // stays empty rather than taking the screen down.
+      engine::PlatformLog::error(std::string("Portrait of ") + pose_.puppetFile + ": " + e.what());
+      return;
+    }
     look_ = std::max(0, puppet->lookIndex(pose_.look));
     clip_ = pose_.clip.empty() ? -1 : puppet->clipIndex(pose_.clip);
     instance_.setPuppet(std::move(puppet));

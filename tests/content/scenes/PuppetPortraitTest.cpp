@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/scenes/screens/PuppetPortrait.h"
 #include "content/scenes/screens/VisitorPortraits.h"
 #include "engine/core/Node.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
@@ -68,6 +70,27 @@ TEST(PuppetPortrait, DrawsThePuppetCentredAsLargeAsFitsAndTinted) {
     }
     EXPECT_TRUE(tinted) << "a black image draws every part black";
   }
+}
+
+// A portrait whose puppet cannot be read draws nothing, says which file, and leaves the rest of
+// the screen to draw.
+TEST(PuppetPortrait, APuppetThatCannotBeReadLeavesTheBadgeEmptyAndSaysSo) {
+  std::string logged;
+  const auto previous = engine::PlatformLog::setSink(
+      [&](engine::LogLevel level, std::string_view, std::string_view text) {
+        if (level == engine::LogLevel::Error) logged += std::string(text) + "\n";
+      });
+  engine::World world;
+  engine::Scene& scene = world.scenes().createScene("Portraits");
+  engine::Node& node = world.createNode("Portrait", nullptr, &scene);
+  engine::ui::Image& image = screens::puppetPortrait(world, node, {"art/no_such_visitor.puppet.json", "idle", 0});
+  engine::render::DrawList list;
+  EXPECT_NO_THROW(image.shape(list, {0, 0, 100, 100}, {1, 1, 1, 1}));
+  EXPECT_NO_THROW(image.shape(list, {0, 0, 100, 100}, {1, 1, 1, 1}));
+  engine::PlatformLog::setSink(previous);
+  EXPECT_TRUE(list.commands().empty());
+  EXPECT_NE(logged.find("no_such_visitor.puppet.json"), std::string::npos) << logged;
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << "said once, not at every drawing";
 }
 
 }  // namespace
