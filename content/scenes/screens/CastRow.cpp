@@ -103,7 +103,7 @@ void buddhaBadge(engine::Node& row, int index) {
 }  // namespace
 
 void buildCastRow(engine::Node& card) {
-  engine::Node& caption = element(card, "CastTitle", {0, 1}, {1, 1}, {0, -236}, {-80, 50}, {0.5f, 1});
+  engine::Node& caption = element(card, "CastTitle", {0, 1}, {1, 1}, {0, -206}, {-80, 44}, {0.5f, 1});
   localizedLabel(caption, "cast_title", 34, Palette::kText);
   engine::Node& row = element(card, "CastRow", {0, 1}, {1, 1}, {0, -300}, {-80, kBadgeSize}, {0.5f, 1});
   for (int i = 0; i < kBadges - 1; ++i) visitorBadge(row, i, kUnlockables[i]);

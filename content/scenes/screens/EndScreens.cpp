@@ -120,7 +120,7 @@ void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::No
 
 // A line of `key` shown only while the number of finishes lies in [min, max] (max -1: no end).
 void lineForFinishes(engine::Node& parent, const char* name, const char* key, std::int32_t min, std::int32_t max) {
-  engine::Node& line = element(parent, name, {0, 1}, {1, 1}, {0, -150}, {-80, 60}, {0.5f, 1});
+  engine::Node& line = element(parent, name, {0, 1}, {1, 1}, {0, -142}, {-80, 56}, {0.5f, 1});
   line.addComponent<IsActive>();
   auto& range = line.addComponent<ActivateIfFinishCountInRange>();
   range.min = min;
@@ -139,7 +139,7 @@ void fillEndScreen(engine::Node& screen) {
   screen.addComponent<RequestReviewOnDisable>();
   engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 540});
   panel(card, Palette::kMint, 60);
-  engine::Node& thanks = element(card, "EndThanks", {0, 1}, {1, 1}, {0, -36}, {-80, 110}, {0.5f, 1});
+  engine::Node& thanks = element(card, "EndThanks", {0, 1}, {1, 1}, {0, -32}, {-80, 104}, {0.5f, 1});
   localizedLabel(thanks, "end_thanks", 72, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
                  UILocalizedFont::Style::Title);
   lineForFinishes(card, "FirstFinish", "end_first_finish", 1, 1);
