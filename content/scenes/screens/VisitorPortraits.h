@@ -2,8 +2,8 @@
 #include "content/scenes/screens/PuppetPortrait.h"
 #include "game/records/CharacterType.h"
 
-// How the end screens pose each unlockable visitor and the buddha for a portrait: a moment of
-// a clip where the whole character faces the player, so every screen shows it the same way.
+// How the end screens pose each unlockable visitor and the buddha for a portrait: a calm moment
+// of a clip that shows the whole character, the same on every screen.
 namespace screens {
 
 PortraitPose visitorPortrait(CharacterType character);
