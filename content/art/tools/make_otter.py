@@ -8,7 +8,7 @@ the outputs: the game loads the JSON files, never this script.
 
 The otter on the stage stands with its feet at the node's origin, right of the mat; the node
 sits at (6.6, -1.9). Its signature colour is a sea-teal scarf. The close-up is drawn about
-the screen's centre and covers the whole 19.2 x 10.8 stage.
+the screen's centre and covers the whole 19.2 x 10.8 stage and the widest picture beside it.
 """
 
 import os
@@ -158,8 +158,10 @@ def stage_otter():
 
 def closeup():
     c = Puppet()
-    c.part("backdrop", 0, path("M -9.9 -5.7 L 9.9 -5.7 L 9.9 5.7 L -9.9 5.7 Z"), grad("#BFE8EC", "#7FC9D2", 5.7, -5.7))
-    rays = union(*[f"M 0 -1 L {x} 5.7 L {x + 1.6} 5.7 Z" for x in (-9.6, -5.8, -2.0, 1.8, 5.6)])
+    # As wide as the widest picture shown without bars (2.2:1, 11.9 units either side at zoom
+    # 1), so neither a wide window nor a wide phone sees the room beside the close-up.
+    c.part("backdrop", 0, path("M -12.2 -5.7 L 12.2 -5.7 L 12.2 5.7 L -12.2 5.7 Z"), grad("#BFE8EC", "#7FC9D2", 5.7, -5.7))
+    rays = union(*[f"M 0 -1 L {x} 5.7 L {x + 1.6} 5.7 Z" for x in (-13.4, -9.6, -5.8, -2.0, 1.8, 5.6, 9.4)])
     c.part("rays", 0.1, path(rays), {"color": "#FFFFFF40"})
     # An otter's flat, wide head: small ears low on its sides, a pale mask, round whisker pads.
     c.part("face", 1, path(ellipse((0, -1.6), 6.0, 4.0)), grad(FUR, FUR_DARK, 2.4, -5.6), pivot=(0, -5))
@@ -191,8 +193,9 @@ def closeup():
     c.part("paw_l", 2, path(paw), {"color": "#C98A52"})
     c.part("paw_r", 2, path(paw), {"color": "#C98A52"})
 
+    # The paws wait past the sides of the widest picture.
     off = {"eyes_shut": {"visible": False}, "mark_l": {"visible": False}, "mark_r": {"visible": False},
-           "paw_l": {"translate": [-13, -1], "rotate": -30}, "paw_r": {"translate": [13, -1], "rotate": 30}}
+           "paw_l": {"translate": [-14, -1], "rotate": -30}, "paw_r": {"translate": [14, -1], "rotate": 30}}
     c.pose("below", **off, face={"translate": [0, -11]})
     c.pose("peek", **off, face={"translate": [0, -1], "scale": [1.05, 0.95]})
     c.pose("stay_l", **off, face={"rotate": 3})

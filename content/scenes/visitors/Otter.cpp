@@ -1,6 +1,7 @@
 #include "content/scenes/visitors/Otter.h"
 
 #include "content/scenes/screens/ScreenKit.h"
+#include "content/scenes/visitors/CameraCarrier.h"
 #include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/display/CameraModifiers.h"
 #include "game/visitors/game_200_movie_controller.h"
 #include "game/ui/UINoise.h"
 #include "game/ui/UIOtterGauge.h"
@@ -28,6 +30,9 @@ constexpr engine::Vec3 kOtterPlace{5.8f, -1.9f, 0};
 constexpr int kOtterOrder = 20;
 // Over the whole picture, under the screens.
 constexpr int kCloseupOrder = 500;
+// The close-up is drawn for the whole room's framing: a phone's closer view would cut the
+// otter's face under the count. It cuts in and out, so the camera jumps with it.
+const CameraState kCloseupFraming{{0, 0}, 1};
 // The gauge's range: the weak pull aims at 90, the strong one beyond the top into overdrive.
 constexpr float kGaugeMin = 0;
 constexpr float kGaugeMax = 100;
@@ -86,6 +91,7 @@ void buildOtterCloseup(engine::World& world, engine::Node* parent, engine::Node&
                        engine::AnimationController* sheepB) {
   engine::Node& root = world.createNode("otter_closeup", parent, film200.node().scene());
   root.setActive(false);
+  cameraCarrier(root, "CloseupCameraFraming").addComponent<OverrideCameraSettingsWhileActive>().state = kCloseupFraming;
   engine::Node& node = world.createNode("game_otter_closeup", &root, root.scene());
   puppetVisitor(world, node, "anim/game_otter_closeup.json", "art/game_otter_closeup.puppet.json", kCloseupOrder);
 
