@@ -62,8 +62,10 @@ TEST_F(PlayScreensScenarioTest, TheStartHintNamesTheInputInUseUntilTheFirstSitUp
     const std::string trace = std::string(c.name) + ".jsonl";
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--data-dir", path(trace + ".data")});
+    // On a phone the press lands on the hint itself: the hint takes no touches, so it is the
+    // game's button all the same (screen pixels of 1280 x 720, origin bottom left).
     const std::string script =
-        "pointer 640 300\nuntil screen Title within 10\ndown\nframes 3\nup\nuntil screen Ingame within 5\nwait 0.5\n"
+        "pointer 640 108\nuntil screen Title within 10\ndown\nframes 3\nup\nuntil screen Ingame within 5\nwait 0.5\n"
         "down\nuntil count >= 1 within 10\nup\nframes 5\nquit\n";
     ASSERT_EQ(run(script, trace, args), 0) << errors();
     EXPECT_EQ(shownAndHidden(trace, c.shown), (std::vector<std::string>{"on", "off"}));

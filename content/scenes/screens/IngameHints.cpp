@@ -84,7 +84,7 @@ void addHalfwayCheers(engine::Node& screen) {
 
 void addPullHint(engine::Node& screen) {
   // Left of the otter's gauge at the right edge, below the menu button.
-  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 270, -kMargin - 170}, {300, 76});
+  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 290, -kMargin - 170}, {340, 76});
   g.addComponent<ActivateIfPulling>();
   engine::Node& seen = shown(g, "PullHint");
   pill(seen, "hint_pull", 76, 40, Palette::kCoral, Palette::kWhite);
