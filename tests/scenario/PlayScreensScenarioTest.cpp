@@ -189,9 +189,11 @@ TEST_F(PlayScreensScenarioTest, HowToPlayOpensFromThePauseMenuAndTheMenuReopensW
            key("Down") + key("Down") + key("Escape") + "until screen Ingame within 2\n" + key("Escape") +
            "until screen Pause within 2\nframes 3\nquit\n",
        {"BackToGame", "HowToPlayToggle", "BackToGame", "BackToGame"}},
-      // A tap opens it, a second tap closes it; then back to the game and to the menu again.
+      // A tap opens it; a tap where Restart lies beneath it does nothing; a second tap on the
+      // "?" closes it, a third opens it again; then back to the game and to the menu again.
       {"taps", {"-platform", "Android"},
-       "pointer 640 300\n" + toPause + tapMenu + "until screen Pause within 2\nwait 0.5\n" + tapHelp + tapHelp + tapHelp +
+       "pointer 640 300\n" + toPause + tapMenu + "until screen Pause within 2\nwait 0.5\n" + tapHelp +
+           "pointer 506 386\nframes 2\ndown\nframes 2\nup\nframes 5\n" + tapHelp + tapHelp +
            "pointer 640 470\nframes 2\ndown\nframes 2\nup\nuntil screen Ingame within 2\n" +
            tapMenu + "until screen Pause within 2\nframes 3\nquit\n",
        {}},
@@ -222,6 +224,7 @@ TEST_F(PlayScreensScenarioTest, HowToPlayOpensFromThePauseMenuAndTheMenuReopensW
     const std::vector<std::string> expected =
         c.args.empty() ? std::vector<std::string>{"on", "off"} : std::vector<std::string>{"on", "off", "on", "off"};
     EXPECT_EQ(shownAndHidden(trace, "HowToPlay"), expected);
+    for (const std::string& screen : screens(trace)) EXPECT_NE(screen, "ConfirmRestart") << "a covered row was worked";
     EXPECT_FALSE(panelShown) << "the menu reopens with the panel closed";
     EXPECT_FALSE(reopenedOn) << "and its toggle says so";
   }
