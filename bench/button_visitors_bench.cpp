@@ -61,14 +61,14 @@ void BM_ButtonVisitorsFrame(benchmark::State& state) {
     state.SkipWithError("the visitors are not on stage");
   bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
 }
-BENCHMARK(BM_ButtonVisitorsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ButtonVisitorsFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_ButtonVisitorsAutomaticMode(benchmark::State& state) {
   StoredGame game(205);
   game.frames(60 * 20);
   bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
 }
-BENCHMARK(BM_ButtonVisitorsAutomaticMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ButtonVisitorsAutomaticMode)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 // A player who holds the button from the start, into the vision and on: held, it stays open.
 void BM_DogVisionFrame(benchmark::State& state) {
@@ -79,7 +79,7 @@ void BM_DogVisionFrame(benchmark::State& state) {
   bench::runSteadyFrames(state, game.world, kFrame, 60 * 2);
   if (!game.shown("dogVision_all")) state.SkipWithError("the dog vision ended while measured");
 }
-BENCHMARK(BM_DogVisionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DogVisionFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_ButtonVisitorsPicture(benchmark::State& state) {
   StoredGame game(180);

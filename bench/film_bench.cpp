@@ -147,7 +147,7 @@ void BM_GameWithFilmPlaying(benchmark::State& state) {
   bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
   if (!film->isPlaying()) state.SkipWithError("the film stopped");
 }
-BENCHMARK(BM_GameWithFilmPlaying)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameWithFilmPlaying)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

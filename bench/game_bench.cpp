@@ -100,7 +100,7 @@ void BM_GameFrame(benchmark::State& state) {
   runFrames(state, game);
   if (!game.dogPlays()) state.SkipWithError("the game scene never came up");
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_GameFrameRosterFull(benchmark::State& state) {
   HeadlessGame game(R"({"characters":[0,1,2,3],"currentScore":201,"gameScene":0})", 5, /*autoplay=*/false);
@@ -110,13 +110,13 @@ void BM_GameFrameRosterFull(benchmark::State& state) {
   for (const char* visitor : {"game_mouse", "game_bird", "game_dwarf", "game_elephant"})
     if (!game.world.find(visitor)) state.SkipWithError("a visitor of the roster is not on stage");
 }
-BENCHMARK(BM_GameFrameRosterFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameRosterFull)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_DogMotionFrame(benchmark::State& state) {
   DogOnly dog;
   runFrames(state, dog);
 }
-BENCHMARK(BM_DogMotionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DogMotionFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

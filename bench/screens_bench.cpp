@@ -2,7 +2,8 @@
 // run every widget effect at once (fades, blinks, noise with its sound, shakes, punches,
 // pulses, silhouette colours, the selection pulse), with allocations per steady frame.
 // BM_ConditionsFrame: nodes whose IsActive is narrowed by several conditions and applied,
-// the cost of conditional widgets per node and frame.
+// the cost of conditional widgets per node and frame. BM_CastPortraits: the end screen's five
+// portraits drawn by their puppets into a frame's draw list, with allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "content/scenes/screens/PuppetPortrait.h"
+#include "content/scenes/screens/VisitorPortraits.h"
 #include "content/sound/GameSound.h"
+#include "engine/render/DrawList.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -156,6 +160,29 @@ void BM_ConditionsFrame(benchmark::State& state) {
   reportPerFrame(state, count, before);
 }
 BENCHMARK(BM_ConditionsFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_CastPortraits(benchmark::State& state) {
+  engine::World world;
+  engine::Scene& scene = world.scenes().createScene("Bench");
+  std::vector<engine::ui::Image*> portraits;
+  for (CharacterType c : {CharacterType::Mouse, CharacterType::Bird, CharacterType::Dwarf, CharacterType::Elephant})
+    portraits.push_back(&screens::puppetPortrait(world, world.createNode("Portrait", nullptr, &scene), screens::visitorPortrait(c)));
+  portraits.push_back(&screens::puppetPortrait(world, world.createNode("Buddha", nullptr, &scene), screens::buddhaPortrait()));
+  engine::render::DrawList list;
+  auto frame = [&] {
+    list.clear();
+    float x = 0;
+    for (engine::ui::Image* image : portraits) {
+      image->shape(list, {x, 300, 150, 150}, {1, 1, 1, 1});
+      x += 190;
+    }
+  };
+  frame();  // the first drawing loads and measures the puppets
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) frame();
+  reportPerFrame(state, static_cast<std::int64_t>(portraits.size()), before);
+}
+BENCHMARK(BM_CastPortraits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

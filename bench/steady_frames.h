@@ -11,6 +11,11 @@
 
 namespace bench {
 
+// Whole-game benchmarks measure a fixed stretch of play: left to choose its own number of
+// frames, the benchmark would play on for most of an hour of game time, through films, the
+// ending and a reload, and measure those instead of the state it names.
+constexpr int kMeasuredFrames = 60 * 60;
+
 inline void runSteadyFrames(benchmark::State& state, engine::World& world, float frame, int steadyFrames) {
   std::uint64_t frames = 0;
   for (auto _ : state) {

@@ -6,6 +6,9 @@
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ActivateIfHolding.h"
+#include "game/ui/ActivateTargetObject.h"
+#include "game/ui/IsActive.h"
 #include "game/ui/UIFadeInOnEnable.h"
 #include "game/ui/UIGameScoreOffset.h"
 #include "game/ui/UIHoldToSkipOutro.h"
@@ -13,6 +16,7 @@
 #include "game/ui/UIText_Progress.h"
 #include "game/ui/video/EnableObjectOnVideoFrame.h"
 #include "game/ui/video/UIFillHolding.h"
+#include "game/ui/video/UIWaitForVideoEnabledAndFinished.h"
 #include "game/ui/video/UIWaitForVideoFrameReached.h"
 
 using namespace screens;
@@ -63,13 +67,25 @@ void buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
   recordLine(records, "BestTime", "score_best_time_label", UIText_Progress::Property::BestSessionTime, -370);
   recordLine(records, "TotalScore", "score_total_label", UIText_Progress::Property::TotalScore, -456);
   recordLine(records, "TotalTime", "score_total_time_label", UIText_Progress::Property::TotalTime, -542);
+
+  // When the film's music has ended over the sleeping dog, a good-night sticker fades in beside
+  // the count; the score part stays a few seconds more (SwitchSceneAfterMusicStopped).
+  engine::Node& night = element(card, "GoodNight", {1, 1}, {1, 1}, {-28, -30}, {290, 64}, {1, 1});
+  night.localEulerAngles = {0, 0, 6};
+  panel(night, Palette::kHoney, 32);
+  localizedLabel(fill(night, "GoodNightText", 8), "score_good_night", 32, Palette::kText,
+                 engine::ui::TextAnchor::MiddleCenter, UILocalizedFont::Style::Title);
+  night.addComponent<engine::ui::CanvasGroup>();
+  night.addComponent<UIWaitForVideoEnabledAndFinished>().videoObject = &film;
+  night.addComponent<UIFadeInOnEnable>().fadeDuration = 0.5f;
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   engine::Node& pill = element(canvas, "HoldToSkip", {1, 0}, {1, 0}, {-kMargin, kMargin}, {520, 84}, {1, 0});
   panel(pill, Palette::kCream, 42, 0.85f);
   // Under the hint, the pill fills from the left as the hold goes on, so the player sees that
-  // holding works and how long is left.
+  // holding works and how long is left; it is there only while the button is held (built shown,
+  // so it wakes with the pill, which hides it at once).
   engine::Node& held = fill(pill, "HoldToSkipFill");
   engine::ui::Image& bar = panel(held, Palette::kSky, 42, 0.6f);
   bar.fill.method = engine::ui::FillMethod::Horizontal;
@@ -80,6 +96,9 @@ void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
   localizedLabel(hint, "end_hold_to_skip", 40, Palette::kText);
   auto& hold = pill.addComponent<UIHoldToSkipOutro>();
   hold.videoObject = &film;
+  pill.addComponent<IsActive>();
+  pill.addComponent<ActivateIfHolding>();
+  pill.addComponent<ActivateTargetObject>().targetObject = &held;
 
   // Holding does nothing before the skippable middle, so the hint waits for it and fades in.
   pill.addComponent<engine::ui::CanvasGroup>();

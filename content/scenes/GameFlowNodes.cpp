@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/audio/StopAllSoundsOnEnable.h"
 #include "game/flow/BlockMenuWhileActive.h"
 #include "game/flow/DisableVideoCanvasAtFrame.h"
 #include "game/flow/EndVideo.h"
@@ -75,6 +76,9 @@ engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   engine::Node& film = world.createNode("game_last_movie", &parent);
   attachFilmPlayer(world, film, "game_last_movie.film.json");
   film.addComponent<VideoPlayingWhileEnabled>();
+  // The stage's loops (the pull's creak, the turtle's paddling) stop with the play: muted under
+  // the film, they would otherwise run on unseen until the reload.
+  film.addComponent<StopAllSoundsOnEnable>();
   // From the film to the reload the menu stays away, so no restart can drop the finish.
   film.addComponent<BlockMenuWhileActive>();
 

@@ -171,6 +171,11 @@ void MainScene::build(engine::World& world, engine::Scene& scene, std::shared_pt
   const BuddhaFoundNodes buddhaFound = placeNewDogsAndBuddha(world, all, newDogsNode, dog, sheepBNode, turtleNode, buddha);
 
   // The films and the dog vision sit outside the zoomed picture.
+  // The milestones are brought back by the film watchers alone. The timed and held-button
+  // variants (game_100_controller, game_200_controller) stay out of this scene: the 100 one
+  // would hide the film at 8 s, racing the watcher whose end releases sheep B, the melt and the
+  // seal; the 200 one would give the dog its button back after a second of holding, while the
+  // film or the otter's close-up still holds it.
   Node& film100 = b.node("game_100_movie", nullptr, false);
   auto& film100Watcher = film100.addComponent<game_100_movie_controller>();
   film100Watcher.newdogs = &newDogsNode;

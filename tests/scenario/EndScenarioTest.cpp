@@ -58,6 +58,20 @@ TEST_F(EndScenarioTest, AFreshPlayerFinishesTheFirstSessionAndTheNextOneHasTheMo
   const std::vector<std::string> ending = {"Unlock_Mouse", "End", "Restarting", "Title"};
   EXPECT_NE(std::search(shown.begin(), shown.end(), ending.begin(), ending.end()), shown.end());
   EXPECT_TRUE(filmPlayed("first.jsonl"));
+  // The mouse's card: the crackle starts with it and the pop comes while it shows.
+  double unlockShown = -1, endShown = -1, crackle = -1, pop = -1;
+  for (const nlohmann::json& e : events("first.jsonl", "screen"))
+    if (e.at("screen") == "Unlock_Mouse") unlockShown = e.at("t").get<double>();
+    else if (e.at("screen") == "End" && unlockShown >= 0 && endShown < 0) endShown = e.at("t").get<double>();
+  for (const nlohmann::json& e : events("first.jsonl", "sound")) {
+    const double t = e.at("t").get<double>();
+    if (t < unlockShown || e.at("op") == "stop") continue;  // the in-game screen pops with it too
+    if (e.at("source") == "unlock_noise" && crackle < 0) crackle = t;
+    if (e.at("source") == "unlock_item" && pop < 0) pop = t;
+  }
+  EXPECT_EQ(crackle, unlockShown);
+  EXPECT_GT(pop, unlockShown + 1);
+  EXPECT_LT(pop, endShown);
 
   const nlohmann::json progress = stored("Progress");
   EXPECT_EQ(progress.at("numOfFinish"), 1);

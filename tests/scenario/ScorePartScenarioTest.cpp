@@ -47,4 +47,37 @@ TEST_F(ScorePartScenarioTest, TheRecordsJoinTheCountASecondIntoTheScorePart) {
   }
 }
 
+// Once the end film has stopped, its music over, a good-night sticker fades in on the score part
+// and stays for the seconds before the unlock part.
+TEST_F(ScorePartScenarioTest, TheGoodNightShowsOnceTheFilmHasStopped) {
+  struct Case {
+    const char* wait;  // after the in-game screen; the film resumes a second later and stops ten after that
+    float opacity;
+  };
+  const Case cases[] = {
+      {"wait 6\n", 0.0f},
+      {"wait 12\n", 1.0f},
+      {"wait 13.5\n", 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wait);
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directories(path("data"));
+    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
+                                    {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1}};
+    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    bool scorePart = false;
+    float opacity = -1;
+    const std::string script = std::string("until screen Ingame within 10\n") + c.wait + "quit\n";
+    runGameInProcess({"--data-dir", path("data"), "--seconds", "30", "--input", writeScript(script)}, [&](engine::World& world) {
+      scorePart = world.find("SessionCount") != nullptr;
+      const engine::Node* night = world.find("GoodNight");
+      const auto* group = night ? night->getComponent<engine::ui::CanvasGroup>() : nullptr;
+      if (group) opacity = group->alpha;
+    });
+    EXPECT_TRUE(scorePart) << "still the score part";
+    EXPECT_NEAR(opacity, c.opacity, 0.01f);
+  }
+}
+
 }  // namespace

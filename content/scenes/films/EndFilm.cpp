@@ -6,12 +6,14 @@
 
 #include "content/ContentDirectory.h"
 #include "content/scenes/screens/ScreenKit.h"
+#include "content/scenes/visitors/VisitorArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/PuppetInstance.h"
 #include "engine/ui/Image.h"
+#include "game/audio/SoundAnimationEvent.h"
 #include "game/play/ending/EndingUfoOrHotokeActivator.h"
 #include "game/play/ending/score_hotoke_alpha.h"
 #include "game/play/ending/score_shake.h"
@@ -57,7 +59,11 @@ engine::Node& endingVisitor(engine::World& world, engine::Node& canvas, const ch
 void placeEndingVisitor(engine::World& world, engine::Node& scoreCanvas) {
   engine::Node& ending = screens::fill(scoreCanvas, "EndingUfoOrHotoke");
   auto& activator = ending.addComponent<EndingUfoOrHotokeActivator>();
-  activator.UFO = &endingVisitor(world, ending, "UFO", "ufo");
+  engine::Node& ufo = endingVisitor(world, ending, "UFO", "ufo");
+  // Its hum is the clip's: the ending's graph names the sound when the UFO shows.
+  ufo.addComponent<SoundAnimationEvent>();
+  animateNode(world, ufo, "anim/ending_ufo.json");
+  activator.UFO = &ufo;
   engine::Node& buddha = endingVisitor(world, ending, "HOTOKE", "hotoke");
   buddha.addComponent<score_hotoke_alpha>();
   activator.HOTOKE = &buddha;

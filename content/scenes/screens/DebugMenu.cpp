@@ -9,7 +9,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/flow/DeactivateOnSaveScene.h"
 #include "game/ui/UIForceShowMouseCursor.h"
+#include "game/ui/UITextFromObjectName.h"
+#include "game/ui/UIVersionString.h"
 #include "game/debug/UIDebugActionButton.h"
 #include "game/debug/UIDebugBoolValueToggle.h"
 #include "game/debug/UIDebugCheatCount.h"
@@ -24,15 +27,19 @@ constexpr float kRow = 58;
 constexpr std::uint32_t kDebugAccent = 0xB8A7E8;  // lavender: a screen no player is meant to see
 
 // A caption, a minus button, the value and a plus button on one row at height y of the card.
+// The row is named after the record it edits and its caption shows that name, so what a tester
+// reads on screen is what the scene's trace calls it.
 template <class Stepper>
 Stepper& stepperRow(engine::Node& card, const std::string& name, float y) {
-  engine::Node& caption = element(card, name + "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, y}, {280, kRow});
-  label(caption, 28, Palette::kText, engine::ui::TextAnchor::MiddleLeft).setText(name);
-  engine::Node& sub = plainButton(card, name + "Sub", "\u2212", {-110, y}, {70, kRow - 6}, Palette::kWhite);
-  engine::Node& value = element(card, name + "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {140, kRow});
+  engine::Node& row = element(card, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {900, kRow});
+  engine::Node& caption = element(row, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 0}, {280, kRow});
+  label(caption, 28, Palette::kText, engine::ui::TextAnchor::MiddleLeft);
+  caption.addComponent<UITextFromObjectName>().nameObject = &row;
+  engine::Node& sub = plainButton(row, "Sub", "\u2212", {-110, 0}, {70, kRow - 6}, Palette::kWhite);
+  engine::Node& value = element(row, "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, kRow});
   label(value, 28, Palette::kText);
-  engine::Node& add = plainButton(card, name + "Add", "+", {110, y}, {70, kRow - 6}, Palette::kWhite);
-  auto& stepper = card.addComponent<Stepper>();
+  engine::Node& add = plainButton(row, "Add", "+", {110, 0}, {70, kRow - 6}, Palette::kWhite);
+  auto& stepper = row.addComponent<Stepper>();
   stepper.addButton = &add;
   stepper.subButton = &sub;
   stepper.text = &value;
@@ -68,6 +75,8 @@ void cheatButton(engine::Node& card, int count, float x, float y) {
 
 void buildDebugMenu(engine::Node& canvas) {
   engine::Node& menu = fill(canvas, "DebugMenu");
+  // Never saved shown: a player must not meet it by accident.
+  menu.addComponent<DeactivateOnSaveScene>();
   // A tool for the mouse: the cursor shows while it is open, whatever the input mode, and the
   // pointer works it through a raycaster of its own (the screens' one is off in keyboard mode).
   menu.addComponent<UIForceShowMouseCursor>();
@@ -109,6 +118,11 @@ void buildDebugMenu(engine::Node& canvas) {
   actionButton(card, "Restart game", Action::RestartGame, right -= kRow + 8);
   actionButton(card, "New visitors", Action::RefreshCharacters, right -= kRow + 8);
   actionButton(card, "Reset everything", Action::ResetEverything, right -= kRow + 8);
+
+  // Which build a tester is looking at: the version and the revision it was built from.
+  engine::Node& version = element(card, "Version", {0.5f, 0}, {0.5f, 0}, {0, 14}, {800, 40}, {0.5f, 0});
+  label(version, 24, Palette::kText);
+  version.addComponent<UIVersionString>();
 
   // The gesture lives beside the menu, so hiding the menu does not stop it.
   canvas.addComponent<UIToggleDebugMenu>().targetObject = &menu;

@@ -1,74 +1,96 @@
-#include <algorithm>
-#include <array>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "content/scenes/screens/CastRow.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
+#include "content/scenes/screens/VisitorPortraits.h"
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/flow/SetGameSceneOnEnable.h"
 #include "game/flow/UIChangeStateWithDelay.h"
 #include "game/flow/UIEndScreen.h"
 #include "game/play/Character.h"
 #include "game/records/CharacterType.h"
 #include "game/services/RequestReviewOnDisable.h"
+#include "game/ui/ActivateIfFinishCountInRange.h"
+#include "game/ui/ActivateTargetObject.h"
+#include "game/ui/ActivateWithDelay.h"
+#include "game/ui/CharacterDelayNewlyUnlockedActive.h"
+#include "game/ui/CharacterNewlyUnlockedActive.h"
+#include "game/ui/IsActive.h"
+#include "game/ui/UIFadeInOnEnable.h"
+#include "game/ui/UINoise.h"
+#include "game/ui/effects/UINoiseIfActive.h"
+#include "game/ui/effects/UINoiseSound.h"
+#include "game/ui/effects/UIPunchIfActive.h"
 
 namespace screens {
 
 namespace {
-
-// A round part of a visitor's portrait: a rounded rectangle as round as it can be.
-struct Blob {
-  const char* name;
-  engine::Vec2 centre;  // from the portrait's centre
-  engine::Vec2 size;
-  std::uint32_t colour;
-};
 
 struct Unlocked {
   CharacterType character;
   const char* screenName;
   const char* nameKey;
   std::uint32_t backdrop;
-  std::array<Blob, 8> portrait;  // back to front; an empty name ends it
 };
 
-constexpr std::uint32_t kInk = 0x3B2A22;
-
-// In the order finishes unlock them: the first finish the mouse, the fourth the elephant. Each
-// portrait is the visitor's face in its signature colour, drawn from round parts.
+// In the order finishes unlock them: the first finish the mouse, the fourth the elephant, each
+// on a backdrop of its signature colour.
 constexpr Unlocked kUnlocks[] = {
-    {CharacterType::Mouse, "Unlock_Mouse", "character_mouse", 0xE4E0EE,
-     {{{"EarLeft", {-70, 60}, {110, 110}, 0xB8B2C8}, {"EarRight", {70, 60}, {110, 110}, 0xB8B2C8},
-       {"InnerEarLeft", {-70, 60}, {60, 60}, 0xF29C9C}, {"InnerEarRight", {70, 60}, {60, 60}, 0xF29C9C},
-       {"Head", {0, -20}, {170, 150}, 0xB8B2C8}, {"EyeLeft", {-35, -5}, {22, 26}, kInk},
-       {"EyeRight", {35, -5}, {22, 26}, kInk}, {"Nose", {0, -50}, {30, 24}, 0xF29C9C}}}},
-    {CharacterType::Bird, "Unlock_Bird", "character_bird", 0xFBEBC4,
-     {{{"Tail", {-80, -30}, {90, 50}, 0xD99A2B}, {"Body", {0, -10}, {190, 170}, 0xF2B84B},
-       {"Wing", {-20, -35}, {110, 70}, 0xD99A2B}, {"Beak", {100, 10}, {56, 30}, 0xF07F3C},
-       {"Eye", {45, 30}, {26, 30}, kInk}, {"Cheek", {55, -10}, {30, 20}, 0xF29C9C}}}},
-    {CharacterType::Dwarf, "Unlock_Dwarf", "character_dwarf", 0xF6D6CF,
-     {{{"Hat", {0, 70}, {130, 150}, 0xE0685A}, {"HatBrim", {0, 20}, {190, 40}, 0xB84A3E},
-       {"Face", {0, -25}, {150, 120}, 0xF3C9A5}, {"Beard", {0, -85}, {170, 110}, 0xFFFFFF},
-       {"EyeLeft", {-30, -15}, {20, 24}, kInk}, {"EyeRight", {30, -15}, {20, 24}, kInk},
-       {"Nose", {0, -40}, {44, 36}, 0xE89A82}}}},
-    {CharacterType::Elephant, "Unlock_Elephant", "character_elephant", 0xDCE6F1,
-     {{{"EarLeft", {-95, 10}, {130, 160}, 0x7E9CBD}, {"EarRight", {95, 10}, {130, 160}, 0x7E9CBD},
-       {"Head", {0, 10}, {170, 160}, 0x9BB7D4}, {"Trunk", {0, -85}, {50, 130}, 0x9BB7D4},
-       {"EyeLeft", {-35, 25}, {20, 24}, kInk}, {"EyeRight", {35, 25}, {20, 24}, kInk},
-       {"CheekLeft", {-50, -5}, {30, 20}, 0xF29C9C}, {"CheekRight", {50, -5}, {30, 20}, 0xF29C9C}}}},
+    {CharacterType::Mouse, "Unlock_Mouse", "character_mouse", 0xE4E0EE},
+    {CharacterType::Bird, "Unlock_Bird", "character_bird", 0xFBEBC4},
+    {CharacterType::Dwarf, "Unlock_Dwarf", "character_dwarf", 0xF6D6CF},
+    {CharacterType::Elephant, "Unlock_Elephant", "character_elephant", 0xDCE6F1},
 };
-
-void drawPortrait(engine::Node& picture, const Unlocked& unlocked) {
-  for (const Blob& blob : unlocked.portrait) {
-    if (!blob.name) break;
-    engine::Node& part = element(picture, blob.name, {0.5f, 0.5f}, {0.5f, 0.5f}, blob.centre, blob.size);
-    panel(part, blob.colour, std::min(blob.size.x, blob.size.y) / 2);
-  }
-}
 
 // Long enough to read, so a press left over from the pull cannot skip it.
 constexpr float kUnlockShowTime = 4;
-constexpr float kEndShowTime = 3;
+// Long enough to find the newcomer in the cast row.
+constexpr float kEndShowTime = 5;
+// The newcomer arrives shaking, as if still on its way, and settles with a pop this long
+// after the card shows; its name follows then.
+constexpr float kSettleTime = 1.6f;
+
+// Marks `node` as the visitor's and narrows its condition to "newly unlocked, and (not) yet
+// settled".
+void whileNewlyUnlocked(engine::Node& node, CharacterType character, bool settled) {
+  node.addComponent<Character>().character = character;
+  node.addComponent<IsActive>();
+  node.addComponent<CharacterNewlyUnlockedActive>();
+  auto& delay = node.addComponent<CharacterDelayNewlyUnlockedActive>();
+  delay.delay = kSettleTime;
+  delay.inverse = !settled;
+}
+
+// The newcomer's portrait on its badge: jittering with a crackle while it arrives, then
+// settling with a pop and the unlock sound.
+void arrivingPortrait(engine::Node& badge, CharacterType character) {
+  engine::Node& portrait = fill(badge, "UnlockPortrait", 22);
+  // Alive on its card: the visitor goes on with its own idle movement.
+  PortraitPose pose = visitorPortrait(character);
+  pose.cyclesPerSecond = 0.5f;
+  puppetPortrait(badge.world(), portrait, std::move(pose));
+  whileNewlyUnlocked(portrait, character, false);
+  auto& noise = portrait.addComponent<UINoise>();
+  noise.fade = 0;  // it builds up as the card shows
+  // Quick and wide, so it reads as a struggle to get through rather than a drift.
+  noise.frequency = 5;
+  noise.rotationAmplitude = 40;
+  noise.translationAmplitude = 30;
+  noise.useScale = true;
+  noise.scaleAmplitude = 0.4f;
+  auto& follow = portrait.addComponent<UINoiseIfActive>();
+  follow.fadeInTime = 0.5f;
+  follow.fadeOutTime = 0.2f;
+  badge.addComponent<UINoiseSound>().noiseObjects = {&portrait};
+
+  whileNewlyUnlocked(badge, character, true);
+  badge.addComponent<UIPunchIfActive>();
+}
 
 // A rounded card announcing the visitor: the title, the visitor's badge in its colour, its name.
 void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::Node& end) {
@@ -81,25 +103,48 @@ void fillUnlockScreen(engine::Node& screen, const Unlocked& unlocked, engine::No
   engine::Node& title = element(card, "UnlockTitle", {0, 1}, {1, 1}, {0, -40}, {-80, 110}, {0.5f, 1});
   localizedLabel(title, "unlock_title", 52, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
                  UILocalizedFont::Style::Title);
-  engine::Node& badge = element(card, "UnlockPicture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {280, 280});
-  panel(badge, unlocked.backdrop, 140);
-  badge.addComponent<Character>().character = unlocked.character;
-  drawPortrait(badge, unlocked);
+  engine::Node& badge = element(card, "UnlockPicture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 300});
+  panel(badge, unlocked.backdrop, 150);
+  arrivingPortrait(badge, unlocked.character);
+
+  // The name is told once the newcomer has settled, fading in. It is built shown, so that it
+  // wakes (and makes what its text needs) with the card; the card's condition hides it at once.
   engine::Node& name = element(card, "UnlockName", {0, 0}, {1, 0}, {0, 50}, {-80, 110}, {0.5f, 0});
   localizedLabel(name, unlocked.nameKey, 72, Palette::kText);
+  name.addComponent<engine::ui::CanvasGroup>();
+  name.addComponent<UIFadeInOnEnable>();
+  card.addComponent<IsActive>();
+  card.addComponent<ActivateWithDelay>().delay = kSettleTime;
+  card.addComponent<ActivateTargetObject>().targetObject = &name;
 }
 
-// Thanks for playing; then the next session. Showing it closes the session as finished.
+// A line of `key` shown only while the number of finishes lies in [min, max] (max -1: no end).
+void lineForFinishes(engine::Node& parent, const char* name, const char* key, std::int32_t min, std::int32_t max) {
+  engine::Node& line = element(parent, name, {0, 1}, {1, 1}, {0, -142}, {-80, 56}, {0.5f, 1});
+  line.addComponent<IsActive>();
+  auto& range = line.addComponent<ActivateIfFinishCountInRange>();
+  range.min = min;
+  range.max = max;
+  engine::Node& text = fill(line, std::string(name) + "_text");
+  localizedLabel(text, key, 36, Palette::kText);
+  line.addComponent<ActivateTargetObject>().targetObject = &text;
+}
+
+// Thanks for playing, a word on this finish and the cast so far; then the next session.
+// Showing it closes the session as finished.
 void fillEndScreen(engine::Node& screen) {
   screen.addComponent<SetGameSceneOnEnable>().scene = GameScene::Finished;
   screen.addComponent<UIEndScreen>().waitTime = kEndShowTime;
   // Leaving it, a finished session may ask for a store review: at most once a day.
   screen.addComponent<RequestReviewOnDisable>();
-  engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 300});
+  engine::Node& card = element(screen, "EndCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 540});
   panel(card, Palette::kMint, 60);
-  engine::Node& thanks = fill(card, "EndThanks", 24);
-  localizedLabel(thanks, "end_thanks", 80, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
+  engine::Node& thanks = element(card, "EndThanks", {0, 1}, {1, 1}, {0, -32}, {-80, 104}, {0.5f, 1});
+  localizedLabel(thanks, "end_thanks", 72, Palette::kText, engine::ui::TextAnchor::MiddleCenter,
                  UILocalizedFont::Style::Title);
+  lineForFinishes(card, "FirstFinish", "end_first_finish", 1, 1);
+  lineForFinishes(card, "MoreFinishes", "end_more_finishes", 2, -1);
+  buildCastRow(card);
 }
 
 }  // namespace

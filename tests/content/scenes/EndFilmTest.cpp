@@ -65,8 +65,10 @@ TEST(EndFilm, PlaysIntoTheScorePartWhereTheUfoOrTheBuddhaAppears) {
     EXPECT_TRUE(w.film().isPlaying()) << "its music goes on under the score";
     EXPECT_EQ(w.named("UFO")->activeInHierarchy(), c.ufo);
     EXPECT_EQ(w.named("HOTOKE")->activeInHierarchy(), !c.ufo);
+    w.frames(10);
+    EXPECT_EQ(Sounds::Get(SoundEvent::ufo).isPlaying(), c.ufo) << "the UFO hums as it shows";
     // The buddha's last sound comes two seconds after it has arrived.
-    w.frames(100);
+    w.frames(90);
     EXPECT_FALSE(Sounds::Get(SoundEvent::hotoke_last).isPlaying());
     w.frames(40);
     EXPECT_EQ(Sounds::Get(SoundEvent::hotoke_last).isPlaying(), !c.ufo);

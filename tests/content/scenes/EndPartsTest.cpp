@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/audio/SoundEvent.h"
+#include "game/audio/Sounds.h"
 #include "game/records/GameSession.h"
 #include "game/records/GameUIStateShared.h"
 
@@ -56,6 +58,20 @@ TEST(EndParts, TheFilmLeadsToTheScorePartAndTheUnlockPart) {
   EXPECT_EQ(GameSession::gameScene(), GameScene::EndUnlock);
   EXPECT_TRUE(w.flags->showEndScreen);
   EXPECT_EQ(GameSession::currentScore(), kCount) << "the count stood still through the ending";
+}
+
+// The loops the play left running stop when the ending starts, instead of running on muted
+// under the film and the screens after it.
+TEST(EndParts, TheEndingStopsTheLoopsThePlayLeftRunning) {
+  const SoundEvent loops[] = {SoundEvent::otter_pull_loop, SoundEvent::turtle_loop};
+  scene_test::MainSceneWorld w(kCount, {}, true, GameScene::EndVideo, [&] {
+    for (SoundEvent loop : loops) Sounds::Play(loop);
+  });
+  w.flags->isPaused = false;
+  for (SoundEvent loop : loops) ASSERT_TRUE(Sounds::Get(loop).isPlaying());
+  w.world.frame(kFrameTime);
+  ASSERT_TRUE(w.named("game_last_movie")->activeInHierarchy());
+  for (SoundEvent loop : loops) EXPECT_FALSE(Sounds::Get(loop).isPlaying()) << static_cast<int>(loop);
 }
 
 // Resumed at its score part, the film starts there behind the cover: the score shows at once.

@@ -105,6 +105,35 @@ TEST(Mouse, EachWayOfLeavingHandsTheDogBackAndDrawsTheNextVisit) {
   }
 }
 
+// Left alone with the mouse on its knee, the dog melts: the mouse leaves half a second into the
+// melt film, and once the player taps the dog back the count goes on and the mouse is drawn
+// again.
+TEST(Mouse, LeavesWhenTheDogMeltsUnderIt) {
+  constexpr std::int64_t kArrival = 12;  // the dog melts only from count 10 on
+  UnlockableWorld w(kArrival - 1, {CharacterType::Mouse});
+  w.schedule().mouseAppearNum = kArrival - w.schedule().mouseAppearFirstNum;
+  engine::Node& mouse = *w.named("game_mouse");
+  engine::Node& meltFilm = *w.named("game_melt_movie");
+  ASSERT_TRUE(w.runUntil([&] { return w.controllerOf("game_mouse").isInState("game_mouse_1_loop"); }, 40));
+  w.player.tactics().playFor(MouseExit::ByMelt);  // lets go and waits
+
+  ASSERT_TRUE(w.runUntil([&] { return meltFilm.activeSelf(); }, 40)) << "the idle dog melts";
+  EXPECT_TRUE(mouse.activeSelf());
+  float shownFor = 0;
+  ASSERT_TRUE(w.runUntil([&] {
+    shownFor += unlockable_test::kFrameTime;
+    return !mouse.activeSelf();
+  }, 5));
+  EXPECT_NEAR(shownFor, 0.5f, 0.05f);
+  const std::int64_t leftAt = w.count();
+
+  w.player.tactics().playFor(MouseExit::ByCount);  // taps the puddle back into a dog
+  ASSERT_TRUE(w.runUntilCount(leftAt + 2, 60)) << "stuck at " << w.count();
+  const std::int64_t next = w.schedule().mouseAppearNum + w.schedule().mouseAppearFirstNum;
+  EXPECT_GE(next, leftAt + 13);
+  EXPECT_LE(next, leftAt + 33);
+}
+
 // The mouse never climbs onto a dog the elephant is facing: it is hidden again at once, the
 // button stays the player's and a new visit is drawn.
 TEST(Mouse, ArrivingWhileTheElephantIsOnStageLeavesAtOnce) {
