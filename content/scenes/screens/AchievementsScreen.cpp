@@ -25,6 +25,7 @@
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/ui/UIFadeInOnEnable.h"
+#include "game/ui/UIMenuShowDogfaceTag.h"
 #include "game/ui/UIScrollResetOnEnable.h"
 #include "game/ui/UIScrollWithKeyboard.h"
 #include "game/ui/UIScaleToFitParent.h"
@@ -154,6 +155,7 @@ engine::Node& linkDialog(engine::Node& screen) {
 // Every achievement with whether it is earned, the long-term numbers, the way back to the
 // pause menu (also Escape) and the game's web page behind a question.
 void fillAchievementsScreen(engine::Node& screen, const ScreenSet& set) {
+  screen.addComponent<UIMenuShowDogfaceTag>();
   engine::Node& body = fill(screen, "AchievementsBody");
   body.addComponent<engine::ui::CanvasGroup>();
   body.addComponent<UIFadeInOnEnable>();

@@ -1,3 +1,4 @@
+#include "content/scenes/screens/IngameHints.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
 #include "engine/core/KeyCode.h"
@@ -59,6 +60,10 @@ void fillIngameScreen(engine::Node& screen, const ScreenSet& set) {
   // Away while a visitor's scene or the ending holds the menu shut, Escape with it: a restart
   // from the pause menu during the ending would close the session unfinished and lose it.
   corner.addComponent<UIMenuButtonEnabler>().menuButton = &menuButton;
+
+  addStartHints(screen);
+  addHalfwayCheers(screen);
+  addPullHint(screen);
 }
 
 }  // namespace screens

@@ -1,3 +1,4 @@
+#include "content/scenes/screens/HowToPlay.h"
 #include "content/scenes/screens/MenuNavigation.h"
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/screens/Screens.h"
@@ -19,6 +20,7 @@
 #include "game/ui/AutoSelectable.h"
 #include "game/ui/IsActive.h"
 #include "game/ui/UIFadeInOnEnable.h"
+#include "game/ui/UIMenuShowDogfaceTag.h"
 #include "game/ui/UIButtonFromKeyPress.h"
 #include "game/ui/UIScaleToFitParent.h"
 #include "game/ui/UISelectButton.h"
@@ -37,6 +39,9 @@ namespace {
 // Seven rows fit a 720-unit-high canvas inside the margins.
 constexpr float kRowHeight = 72;
 constexpr float kPairHeight = 68;
+constexpr float kRowsTop = 24;
+constexpr float kRowSpacing = 12;
+constexpr float kHeadingHeight = 72;
 
 // The dimmed game behind a menu, and the menu's rounded card with its heading.
 engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec2 size) {
@@ -56,8 +61,8 @@ engine::Node& menuCard(engine::Node& screen, const char* headingKey, engine::Vec
 // phone's menu without the quit row has no gap.
 void stackRows(engine::Node& card) {
   auto& rows = card.addComponent<engine::ui::VerticalLayoutGroup>();
-  rows.padding = {60, 60, 24, 32};
-  rows.spacing = 12;
+  rows.padding = {60, 60, kRowsTop, 32};
+  rows.spacing = kRowSpacing;
   rows.childControlWidth = rows.childControlHeight = true;
   rows.childForceExpandWidth = true;
   card.addComponent<engine::ui::ContentSizeFitter>().verticalFit = engine::ui::FitMode::PreferredSize;
@@ -119,7 +124,7 @@ engine::Node& languageButton(engine::Node& parent, const char* code, const char*
 void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
   engine::Node& card = menuCard(screen, "menu_pause", {640, 0});
   stackRows(card);
-  row(*card.children().front(), 72);  // the heading
+  engine::Node& heading = row(*card.children().front(), kHeadingHeight);
 
   engine::Node& back = row(button(card, "BackToGame", "menu_back_to_game", {}, {520, kRowHeight}, Palette::kCoral), kRowHeight);
   back.addComponent<UIChangeStateOnClick>();
@@ -152,10 +157,14 @@ void fillPauseScreen(engine::Node& screen, const ScreenSet& set) {
       engine::RuntimePlatform::LinuxPlayer,   engine::RuntimePlatform::LinuxEditor,   engine::RuntimePlatform::WindowsPlayer,
       engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXPlayer,     engine::RuntimePlatform::OSXEditor};
   quitCondition.addComponent<ActivateTargetObject>().targetObject = &quit;
-  linkRows({&back, &restartRow, &languages, &sound, &quit});
+  // How to play opens over the rows below the way back, which stays in reach.
+  addHowToPlay(screen, card, heading, kRowsTop + kHeadingHeight + kRowSpacing + kRowHeight + kRowSpacing,
+               {&restartRow, &languages, &sound, &quit});
+  linkRows({&heading, &back, &restartRow, &languages, &sound, &quit});
 
   back.addComponent<AutoSelectable>();
   screen.addComponent<UISelectButton>();
+  screen.addComponent<UIMenuShowDogfaceTag>();
 }
 
 // The restart question: yes folds this session into the totals and starts anew.

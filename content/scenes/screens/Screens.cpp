@@ -2,6 +2,8 @@
 
 #include "content/scenes/PictureAspect.h"
 #include "content/scenes/screens/DebugMenu.h"
+#include "content/scenes/screens/DogFace.h"
+#include "game/ui/UIShowDogFaceIfUIStateIsTagged.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "game/display/AspectComponents.h"
 #include "game/display/UICanvasMinimumWidth.h"
@@ -20,6 +22,18 @@
 #include "game/flow/UIStateManager.h"
 
 namespace screens {
+
+namespace {
+// The node takes the picture's aspect, so on a screen wider than the picture what it holds
+// stays over the room and not out on the bars.
+void fitToPicture(engine::Node& node) {
+  node.addComponent<engine::ui::AspectRatioFitter>().aspectMode = engine::ui::AspectMode::FitInParent;
+  node.addComponent<AspectRatio>();
+  node.addComponent<AspectRatioFromScreen>();
+  node.addComponent<ClampAspectRatio>().clampSettings = &kPictureAspect;
+  node.addComponent<ApplyAspectRatioToUI>();
+}
+}  // namespace
 
 engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   world.createNode("EventSystem", nullptr, &scene).addComponent<engine::ui::EventSystem>();
@@ -43,13 +57,7 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   ScreenSet set;
   set.manager = &fill(canvas, "Screens");
   engine::Node& manager = *set.manager;
-  // The screens take the picture's aspect, so on a screen wider than the picture the buttons
-  // stay over the room and not out on the bars.
-  manager.addComponent<engine::ui::AspectRatioFitter>().aspectMode = engine::ui::AspectMode::FitInParent;
-  manager.addComponent<AspectRatio>();
-  manager.addComponent<AspectRatioFromScreen>();
-  manager.addComponent<ClampAspectRatio>().clampSettings = &kPictureAspect;
-  manager.addComponent<ApplyAspectRatioToUI>();
+  fitToPicture(manager);
   manager.addComponent<UIStateManager>();
   auto& reset = manager.addComponent<UISceneLoadAndResetManager>();
   auto& tracker = manager.addComponent<UIKeepTrackOfLastIngameScreen>();
@@ -73,6 +81,11 @@ engine::Node& buildScreens(engine::World& world, engine::Scene& scene) {
   fillPauseScreen(*set.pause, set);
   fillConfirmRestartScreen(*set.confirmRestart, set);
   fillAchievementsScreen(*set.achievements, set);
+
+  // Over every screen: the dog's face, shown over the menus tagged for it.
+  engine::Node& overlay = fill(canvas, "ScreensOverlay");
+  fitToPicture(overlay);
+  manager.addComponent<UIShowDogFaceIfUIStateIsTagged>().dogFaceObject = &buildDogFace(overlay);
   buildDebugMenu(canvas);
   return canvas;
 }
