@@ -6,9 +6,10 @@ the outputs: the game loads the JSON files, never this script.
 
     python3 content/art/tools/make_otter.py
 
-The otter on the stage stands with its feet at the node's origin, right of the mat; the node
-sits at (6.6, -1.9). Its signature colour is a sea-teal scarf. The close-up is drawn about
-the screen's centre and covers the whole 19.2 x 10.8 stage and the widest picture beside it.
+The otter on the stage stands with its feet at the node's origin; the node sits in front of
+the mat's right end (its place is the scene's, VisitorPlaces.h). Its signature colour is a
+sea-teal scarf. The close-up is drawn about the screen's centre and covers the whole 19.2 x
+10.8 stage and the widest picture beside it.
 """
 
 import os

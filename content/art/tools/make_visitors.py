@@ -122,8 +122,9 @@ def girl():
 # ---------------------------------------------------------------------------------------
 # The bear: a big chocolate bear standing behind the mat, feet at (0, 0), with a red
 # headband. It bursts in from the right, flexes beside the dog while the dog strains, and
-# leaves; in automatic mode it sits behind the mat's left end (8.8 units left of where it
-# stands, the right being full of visitors by then) and joins each sit-up.
+# leaves; in automatic mode it sits behind the mat's left end (8.1 units left of where it
+# stands, the right being full of visitors by then), a size smaller so it fits between sheep B
+# and the dog's feet, and joins each sit-up.
 def bear():
     r = Rig()
     fur, fur_dark, light = "#6B4331", "#4F2F22", "#C89A78"
@@ -169,8 +170,8 @@ def bear():
     r.pose("curl", show=("flex_fx",), body=move(rotate=18, scale=[1.0, 0.92]), arm_l=move(rotate=-60),
            arm_r=move(rotate=60), head=move(rotate=10))
     r.pose("curl_back", body=move(rotate=-6, scale=[1.0, 1.03]), arm_l=move(rotate=-150), arm_r=move(rotate=150))
-    r.pose("sit_side", root=move(translate=[-8.8, -0.25]), body=move(rotate=8, scale=[1.0, 0.94]))
-    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[-8.8, -0.25]), body=move(rotate=24, scale=[1, 0.9]),
+    r.pose("sit_side", root=move(translate=[-8.1, -0.25], scale=0.75), body=move(rotate=8, scale=[1.0, 0.94]))
+    r.pose("sit_curl", show=("flex_fx",), root=move(translate=[-8.1, -0.25], scale=0.75), body=move(rotate=24, scale=[1, 0.9]),
            arm_l=move(rotate=-70), arm_r=move(rotate=70))
 
     r.clip("game_bear_01", [key(0, "away")], loop=True)

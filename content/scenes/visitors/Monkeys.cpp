@@ -16,10 +16,7 @@
 namespace monkeys_scene {
 
 namespace {
-constexpr engine::Vec3 kNoseMonkeyPlace{6.4f, -2.3f, 0};
-constexpr engine::Vec3 kFollowerPlace{8.2f, -2.6f, 0};
-// Big enough to read at a glance on a phone.
-constexpr engine::Vec3 kScale{1.3f, 1.3f, 1};
+constexpr engine::Vec3 kScaled{kScale, kScale, 1};
 // The nose's base on the monkey's face (the puppet's NOSE_BASE).
 constexpr engine::Vec3 kNoseBase{-0.5f, 1.12f, 0};
 // Where the game stretches the nose; the walking monkey's puppet draws its own.
@@ -42,19 +39,19 @@ void build(engine::World& world, monkey_new_enter_controller& arrival, engine::N
            monkey_new_controller& nose, engine::Node& dog) {
   engine::Node& arrivalNode = arrival.node();
   arrivalNode.localPosition = kNoseMonkeyPlace;
-  arrivalNode.localScale = kScale;
+  arrivalNode.localScale = kScaled;
   addStretchedNose(world, arrivalNode, puppetVisitor(world, arrivalNode, kArrivalGraph, kPuppet, kOrder),
                    kArrivalStretchStates);
 
   engine::Node& noseMonkey = nose.node();
   noseMonkey.localPosition = kNoseMonkeyPlace;
-  noseMonkey.localScale = kScale;
+  noseMonkey.localScale = kScaled;
   addStretchedNose(world, noseMonkey, puppetVisitor(world, noseMonkey, kNoseMonkeyGraph, kPuppet, kOrder),
                    kStayStretchStates);
 
   engine::Node& follower = world.createNode("game_monkey_B", &stay, stay.scene());
   follower.localPosition = kFollowerPlace;
-  follower.localScale = kScale;
+  follower.localScale = kScaled;
   puppetVisitor(world, follower, kFollowerGraph, kPuppet, kOrder - 1);
   follower.addComponent<monkey_controller>().hukkin = dog.getComponent<engine::AnimationController>();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace engine {
 class Node;
@@ -20,6 +21,10 @@ inline constexpr const char* kFollowerGraph = "anim/game_monkey_B.json";
 inline constexpr const char* kPuppet = "art/game_monkey.puppet.json";
 inline constexpr const char* kNosePuppet = "art/game_monkey_nose.puppet.json";
 inline constexpr int kOrder = 6;
+inline constexpr engine::Vec3 kNoseMonkeyPlace{6.4f, -2.3f, 0};
+inline constexpr engine::Vec3 kFollowerPlace{8.2f, -2.6f, 0};
+// Big enough to read at a glance on a phone.
+inline constexpr float kScale = 1.3f;
 
 void build(engine::World& world, monkey_new_enter_controller& arrival, engine::Node& stay,
            monkey_new_controller& nose, engine::Node& dog);

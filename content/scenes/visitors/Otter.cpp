@@ -3,6 +3,7 @@
 #include "content/scenes/screens/ScreenKit.h"
 #include "content/scenes/visitors/CameraCarrier.h"
 #include "content/scenes/visitors/VisitorArt.h"
+#include "content/scenes/visitors/VisitorPlaces.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-// Right of the mat, clear of the dog's head and the seal.
-constexpr engine::Vec3 kOtterPlace{5.8f, -1.9f, 0};
-constexpr int kOtterOrder = 20;
 // Over the whole picture, under the screens.
 constexpr int kCloseupOrder = 500;
 // The close-up is drawn for the whole room's framing: a phone's closer view would cut the
@@ -37,14 +35,16 @@ const CameraState kCloseupFraming{{0, 0}, 1};
 constexpr float kGaugeMin = 0;
 constexpr float kGaugeMax = 100;
 
-// A tall rounded gauge at the right edge of the play screen, filling from the bottom.
+// A rounded gauge standing in the play screen's lower left corner, filling from the bottom. By
+// the pull the room is full; that corner is the floor it leaves free on every shape (below
+// sheep B, left of the turtle), where the right edge has the plant and the second monkey.
 void buildGauge(engine::World& world, engine::Node& otter) {
   engine::Node& canvasNode = world.createNode("OtterGaugeCanvas", nullptr, otter.scene());
   engine::ui::RectTransform::require(canvasNode);
   canvasNode.addComponent<engine::ui::Canvas>().sortOrder = 5;
 
-  engine::Node& gauge = screens::element(canvasNode, "UIOtterGauge", {1, 0.5f}, {1, 0.5f}, {-screens::kMargin - 20, -70},
-                                         {80, 420}, {1, 0.5f});
+  engine::Node& gauge = screens::element(canvasNode, "UIOtterGauge", {0, 0}, {0, 0}, {screens::kMargin + 20, screens::kMargin},
+                                         {80, 220}, {0, 0});
   gauge.addComponent<engine::ui::CanvasGroup>().alpha = 0;
   // The gauge trembles inside its place as the overdrive grows.
   engine::Node& shake = screens::fill(gauge, "Shake");
@@ -71,9 +71,7 @@ void buildGauge(engine::World& world, engine::Node& otter) {
 }  // namespace
 
 engine::AnimationController& buildOtter(engine::World& world, engine::Node& otter) {
-  otter.localPosition = kOtterPlace;
-  engine::AnimationController& controller =
-      puppetVisitor(world, otter, "anim/game_otter.json", "art/game_otter.puppet.json", kOtterOrder);
+  engine::AnimationController& controller = animateVisitor(world, otter, visitor_places::kOtter);
   otter.addComponent<otter_controller>();
   // Enabled from the start, so a session resumed in its pull phase has a live gauge; in the
   // slap phase it rests at 0 and scores nothing.

@@ -36,5 +36,10 @@ inline constexpr VisitorArt kBuddhaAura{nullptr, "art/aura.puppet.json", 2, {0, 
 inline constexpr VisitorArt kDogAura{nullptr, "art/aura.puppet.json", 3, {0.4f, -0.4f, 0}, 1.1f};
 inline constexpr VisitorArt kSmallBuddha{nullptr, "art/game_hotoke.puppet.json", 5, {4.1f, -1.55f, 0}, 0.42f};
 inline constexpr VisitorArt kGoko{"anim/goko.json", "art/goko.puppet.json", 2, {0.9f, -0.3f, 0}, 1.0f};
+// The otter comes last, when the room is full: its hole is in the floor in front of the mat's
+// right end, left of the first monkey (and of the second behind it), so neither its wait nor
+// its pull hides them. It draws by depth like the rest: over the monkeys, the elephant and the
+// seal behind it, under the flowers, the girl and the puppy in front of it.
+inline constexpr VisitorArt kOtter{"anim/game_otter.json", "art/game_otter.puppet.json", 8, {4.4f, -2.5f, 0}, 1.0f};
 
 }  // namespace visitor_places
