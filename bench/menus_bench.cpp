@@ -1,7 +1,8 @@
 // The real game's screens with their conditional widgets, logic and drawing together, with
 // heap allocations per steady frame (which should stay at zero). BM_PauseMenuFrame: the pause
 // menu with how to play open and the dog panting beside it, the game paused behind. BM_PullFrame:
-// the play screen in the otter's pull phase, its hint rocking beside the gauge. The time column is the time per frame at 1280 x 720.
+// the play screen in the otter's pull phase, its hint rocking over the otter. The time column
+// is the time per frame at 1280 x 720.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -83,7 +83,7 @@ void addHalfwayCheers(engine::Node& screen) {
 }
 
 void addPullHint(engine::Node& screen) {
-  // Left of the otter's gauge at the right edge, below the menu button.
+  // Below the menu button, over the otter where the stage frames it in its pull.
   engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 290, -kMargin - 170}, {340, 76});
   g.addComponent<ActivateIfPulling>();
   engine::Node& seen = shown(g, "PullHint");
