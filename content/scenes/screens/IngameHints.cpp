@@ -83,8 +83,9 @@ void addHalfwayCheers(engine::Node& screen) {
 }
 
 void addPullHint(engine::Node& screen) {
-  // Below the menu button, over the otter where the stage frames it in its pull.
-  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 290, -kMargin - 170}, {340, 76});
+  // Below the menu button and clear of a four-digit count as it rocks, over the otter where
+  // the stage frames it in its pull.
+  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 290, -kMargin - 205}, {340, 76});
   g.addComponent<ActivateIfPulling>();
   engine::Node& seen = shown(g, "PullHint");
   pill(seen, "hint_pull", 76, 40, Palette::kCoral, Palette::kWhite);
