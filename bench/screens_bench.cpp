@@ -3,7 +3,8 @@
 // pulses, silhouette colours, the selection pulse), with allocations per steady frame.
 // BM_ConditionsFrame: nodes whose IsActive is narrowed by several conditions and applied,
 // the cost of conditional widgets per node and frame. BM_CastPortraits: the end screen's five
-// portraits drawn by their puppets into a frame's draw list, with allocations per frame.
+// portraits drawn by their puppets into a frame's draw list (/1: and rasterized at 1280x720),
+// with allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "content/scenes/screens/VisitorPortraits.h"
 #include "content/sound/GameSound.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -161,7 +164,10 @@ void BM_ConditionsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConditionsFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// With state.range(0) = 1 the list is also rasterized into a 1280x720 frame, as a drawn frame
+// of the end screen pays for its portraits (the browser draws every frame this way).
 void BM_CastPortraits(benchmark::State& state) {
+  const bool rasterize = state.range(0) != 0;
   engine::World world;
   engine::Scene& scene = world.scenes().createScene("Bench");
   std::vector<engine::ui::Image*> portraits;
@@ -169,20 +175,23 @@ void BM_CastPortraits(benchmark::State& state) {
     portraits.push_back(&screens::puppetPortrait(world, world.createNode("Portrait", nullptr, &scene), screens::visitorPortrait(c)));
   portraits.push_back(&screens::puppetPortrait(world, world.createNode("Buddha", nullptr, &scene), screens::buddhaPortrait()));
   engine::render::DrawList list;
+  engine::render::Rasterizer rasterizer;
+  engine::render::Framebuffer picture{1280, 720};
   auto frame = [&] {
     list.clear();
-    float x = 0;
+    float x = 185;
     for (engine::ui::Image* image : portraits) {
-      image->shape(list, {x, 300, 150, 150}, {1, 1, 1, 1});
+      image->shape(list, {x, 390, 150, 150}, {1, 1, 1, 1});
       x += 190;
     }
+    if (rasterize) rasterizer.render(list, picture);
   };
   frame();  // the first drawing loads and measures the puppets
   const std::uint64_t before = bench::allocationCount();
   for (auto _ : state) frame();
   reportPerFrame(state, static_cast<std::int64_t>(portraits.size()), before);
 }
-BENCHMARK(BM_CastPortraits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CastPortraits)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ class Node;
 
 namespace screens {
 
-// The dog's face peeking up from the bottom left corner of `overlay`, built hidden: the screen
+// The dog resting in the bottom left corner of `overlay`, built hidden: the screen
 // manager shows it over the menus tagged for it, so the dog keeps the player company while
 // the game waits.
 engine::Node& buildDogFace(engine::Node& overlay);

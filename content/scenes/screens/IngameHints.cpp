@@ -27,8 +27,10 @@ engine::Node& gate(engine::Node& parent, const std::string& name, engine::Vec2 a
   return node;
 }
 
+// Built hidden, so that its every appearance is a change the trace tells.
 engine::Node& shown(engine::Node& gateNode, const std::string& name) {
   engine::Node& child = fill(gateNode, name);
+  child.setActive(false);
   gateNode.addComponent<ActivateTargetObject>().targetObject = &child;
   return child;
 }
@@ -81,8 +83,9 @@ void addHalfwayCheers(engine::Node& screen) {
 }
 
 void addPullHint(engine::Node& screen) {
-  // Left of the otter's gauge at the right edge, below the menu button.
-  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 270, -kMargin - 170}, {300, 76});
+  // Below the menu button and clear of a four-digit count as it rocks, over the otter where
+  // the stage frames it in its pull.
+  engine::Node& g = gate(screen, "PullHintGate", {1, 1}, {-kMargin - 290, -kMargin - 205}, {340, 76});
   g.addComponent<ActivateIfPulling>();
   engine::Node& seen = shown(g, "PullHint");
   pill(seen, "hint_pull", 76, 40, Palette::kCoral, Palette::kWhite);

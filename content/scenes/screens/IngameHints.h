@@ -13,7 +13,7 @@ namespace screens {
 void addStartHints(engine::Node& screen);
 // Halfway to each film, a badge that pops with a chime beside the count while the count is there.
 void addHalfwayCheers(engine::Node& screen);
-// While the otter is being pulled, a rocking "hold to pull" beside its gauge.
+// While the otter is being pulled, a rocking "hold to pull" over it.
 void addPullHint(engine::Node& screen);
 
 }  // namespace screens
