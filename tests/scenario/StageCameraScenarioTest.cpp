@@ -120,7 +120,8 @@ TEST_F(StageCameraScenarioTest, ThePhonesCameraLooksLeftWhileTheSheepArrive) {
 
 // The otter's close-up after the film at 200 is framed for the whole room and cuts in: a
 // phone's camera is at zoom 1 a few frames after it shows, with no spring on the way, and back
-// at the count's framing (1.2) just as fast once the close-up has been slapped away.
+// at the count's framing (1.2) just as fast once the close-up has been slapped away. The
+// desktop's framing is the whole room throughout.
 TEST_F(StageCameraScenarioTest, TheOttersCloseUpJumpsToTheWholeRoomAndBack) {
   // Slaps alternate from the left; the tenth, from the right, ends the close-up a frame later.
   std::string tenSlaps;
@@ -130,15 +131,18 @@ TEST_F(StageCameraScenarioTest, TheOttersCloseUpJumpsToTheWholeRoomAndBack) {
   const struct {
     const char* moment;
     std::string script;
+    const std::vector<std::string>* screen;
     bool overridden;
     float zoom;
   } cases[] = {
-      {"close-up in", "until state game_otter_closeup game_otter_closeup_in within 90\nwait 0.05\n", true, 1},
-      {"close-up gone", tenSlaps + "wait 0.1\n", false, 1.2f},
+      {"phone, close-up in", "until state game_otter_closeup game_otter_closeup_in within 90\nwait 0.05\n", &kPhone, true, 1},
+      {"phone, close-up gone", tenSlaps + "wait 0.1\n", &kPhone, false, 1.2f},
+      {"desktop, close-up in", "until state game_otter_closeup game_otter_closeup_in within 90\nwait 0.05\n", &kDesktop, true, 1},
+      {"desktop, close-up gone", tenSlaps + "wait 0.1\n", &kDesktop, false, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moment);
-    const Framing f = framingAt(c.script, nlohmann::json::array(), 199, kPhone);
+    const Framing f = framingAt(c.script, nlohmann::json::array(), 199, *c.screen);
     ASSERT_TRUE(f.found);
     EXPECT_EQ(f.overrideEnabled, c.overridden);
     EXPECT_NEAR(f.zoom, c.zoom, 1e-4);

@@ -20,7 +20,12 @@ from jsonfile import write  # noqa: E402
 from shapes import ellipse, fluffy, union  # noqa: E402
 
 FLOOR_Y = -0.5
-W, H = 9.9, 5.7   # a little past the stage, so a shaken or zoomed picture shows no edge
+# Wall and floor reach past the stage on both sides as far as the widest picture shown without
+# bars (2.2:1, 11.9 units either side at zoom 1) and a phone's camera looking aside, so neither
+# shows the room's edge; the furniture stays on the stage. STRIPE_X0 keeps the stripes and board
+# ends where they were when the room ended at the stage's edge.
+W, H = 12.6, 5.7
+STRIPE_X0 = -9.9
 
 
 def rect(x, y, w, h):
@@ -52,7 +57,7 @@ class Puppet:
 def room():
     r = Puppet()
     r.add("wall", 0, {"path": rect(-W, FLOOR_Y, 2 * W, H - FLOOR_Y)}, vgrad("#FBF3E4", "#F2E2C6", H, FLOOR_Y))
-    stripes = union(*[rect(-W + 0.45 + 1.3 * i, FLOOR_Y + 1.1, 0.42, H - FLOOR_Y - 1.1) for i in range(16)])
+    stripes = union(*[rect(STRIPE_X0 + 0.45 + 1.3 * i, FLOOR_Y + 1.1, 0.42, H - FLOOR_Y - 1.1) for i in range(-2, 19)])
     r.add("wall_stripes", 0.1, {"path": stripes}, {"color": "#F4E6CC80"})
     r.add("wainscot", 0.2, {"path": rect(-W, FLOOR_Y, 2 * W, 1.1)}, {"color": "#EFDDBE"})
     r.add("chair_rail", 0.3, {"path": rect(-W, FLOOR_Y + 1.05, 2 * W, 0.12)}, {"color": "#E2C9A2"})
@@ -66,7 +71,9 @@ def room():
     ends = []
     for row, (y0, y1) in enumerate(zip([FLOOR_Y] + ys, ys)):
         step = 3.4 + 0.9 * row
-        x = -W + (row % 2) * step / 2 + 0.7
+        x = STRIPE_X0 + (row % 2) * step / 2 + 0.7
+        while x - step > -W:
+            x -= step
         while x < W:
             ends.append(rect(x, y1, 0.05, y0 - y1))
             x += step
