@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "content/films/FilmFromScript.h"
 #include "content/films/FilmLibrary.h"
 #include "content/films/FilmScriptParser.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/WritePng.h"
@@ -138,6 +141,28 @@ TEST(GameFilms, EachDrawsItsFramesAndCarriesItsSoundTrack) {
   }
   EXPECT_EQ(FilmLibrary::of(world).load("game_100_movie.film.json").get(),
             FilmLibrary::of(world).load("game_100_movie.film.json").get());
+}
+
+// No second of a film's sound track is louder than its music at its fullest (the films' notes
+// and chords sit at an RMS of 0.1 to 0.17): the melt film's long whine ran at 0.27 for three
+// seconds, far over the play around it.
+TEST(GameFilms, NoSecondOfASoundTrackIsLouderThanTheMusic) {
+  engine::World world;
+  for (const char* name : {"game_100_movie", "game_200_movie", "game_melt_movie", "game_last_movie"}) {
+    SCOPED_TRACE(name);
+    const auto film = FilmLibrary::of(world).load(std::string(name) + ".film.json");
+    ASSERT_TRUE(film->soundTrack);
+    const engine::AudioClip& track = *film->soundTrack;
+    const std::int64_t second = std::int64_t(track.sampleRate()) * track.channels(), n = track.frameCount() * track.channels();
+    const float* samples = track.data();
+    double loudest = 0;
+    for (std::int64_t from = 0; from + second <= n; from += second / 4) {
+      double sum = 0;
+      for (std::int64_t i = from; i < from + second; ++i) sum += double(samples[i]) * samples[i];
+      loudest = std::max(loudest, std::sqrt(sum / double(second)));
+    }
+    EXPECT_LT(loudest, 0.2);
+  }
 }
 
 // A small-memory device's texture limit halves a film's picture for each step; the view stays

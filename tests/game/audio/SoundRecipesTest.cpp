@@ -73,7 +73,8 @@ TEST_F(SoundRecipes, PeaksAndLengthsAreSane) {
 
 // The sounds the game drives past their source's own volume or stacks many times a second: the
 // pull's hum and strain (their volume follows the gauge and the tension up to 1), the unlock
-// crackle (up to 1 while the newcomer shakes), and the count's ticks of a strong pull (a one every
+// crackle (up to 1 while the newcomer shakes), the melting (up to 1 while the player taps the dog
+// back into shape), and the count's ticks of a strong pull (a one every
 // 0.05 s at the fastest, a ten at every frame a digit turns). At their loudest they stay at the
 // level of the rest of the play (sit-ups and visitors sum to an RMS of about 0.1) and clear of the
 // output's limit; louder, the pull's climax drowned the dog and pressed on the limiter.
@@ -87,6 +88,7 @@ TEST_F(SoundRecipes, DrivenAndStackedSoundsStayAtThePlaysLevel) {
       {SoundEvent::otter_pull_loop, 1, 0},
       {SoundEvent::otter_pull_loop_tension, 1, 0},
       {SoundEvent::unlock_noise, 1, 0},
+      {SoundEvent::melt, 1, 0},
       {SoundEvent::score_1, bank->entry(SoundEvent::score_1).recipe.volume, 0.05f},
       {SoundEvent::score_10, bank->entry(SoundEvent::score_10).recipe.volume, 0.1f},
   };
