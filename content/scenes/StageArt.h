@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 class Node;
@@ -20,6 +21,10 @@ inline constexpr float kOrthographicSize = 5.4f;
 // Behind every character (the dog draws at 4, 7 or 8, the visitors at 0 and above).
 inline constexpr int kRoomOrder = -100;
 inline constexpr int kMatOrder = -90;
+// The bars round the picture on a screen of another shape, the stage's and the films' alike: a
+// shade of the wall, so they read as a frame around the room and the count and buttons drawn
+// over them keep their contrast.
+inline constexpr std::uint32_t kBarsColor = 0xE9D8BC;
 
 }  // namespace stage_art
 

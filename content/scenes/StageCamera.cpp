@@ -14,9 +14,7 @@
 
 namespace {
 
-// The bars' colour: a shade of the wall, so they read as a frame around the room and the
-// count and buttons drawn over them keep their contrast.
-constexpr std::uint32_t kBars = 0xE9D8BC;
+constexpr std::uint32_t kBars = stage_art::kBarsColor;
 
 void aspectPipeline(engine::Node& node) {
   node.addComponent<AspectRatio>();

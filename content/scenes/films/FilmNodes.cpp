@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/films/FilmLibrary.h"
+#include "content/scenes/StageArt.h"
 #include "content/sound/SoundTemplate.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -23,8 +24,10 @@
 
 namespace {
 
-// The bars beside a film on a screen that is not 16:9.
-constexpr std::uint32_t kBarColor = 0x1C1A20;
+// The bars beside a film on a screen that is not 16:9: the stage's own, so the picture keeps its
+// frame as a film starts, and the count over the film's edge on a phone held upright stays
+// readable (dark bars hid it).
+constexpr std::uint32_t kBarColor = stage_art::kBarsColor;
 // Under the screens' canvas (its order is 0, and it is enabled first): the in-game screen's
 // pause button and the pause menu stay on top of a film.
 constexpr int kFilmCanvasOrder = -1;
