@@ -36,9 +36,15 @@ void recordLine(engine::Node& card, const char* name, const char* labelKey, UITe
 // The film's frame, a second into the score part, at which the records join the count.
 constexpr std::int32_t kRecordsFrame = 1043;
 
+// The stage's wall colour, which surrounds the card where the screen is 16:9.
+constexpr std::uint32_t kBackdrop = 0xF6E9D2;
+
 }  // namespace
 
-void buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
+engine::Node& buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
+  // The whole screen behind the card: the play screen's count stays under the score part, and
+  // on any screen wider or taller than 16:9 it would show round the card.
+  panel(fill(canvas, "ScoreBackdrop"), kBackdrop, 0).raycastTarget = false;
   engine::Node& card = element(canvas, "ScoreCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {980, 640});
   panel(card, Palette::kCream, 56);
   engine::Node& heading = element(card, "ThisSession", {0, 1}, {1, 1}, {0, -28}, {-80, 64}, {0.5f, 1});
@@ -78,6 +84,7 @@ void buildScorePart(engine::World&, engine::Node& canvas, engine::Node& film) {
   night.addComponent<engine::ui::CanvasGroup>();
   night.addComponent<UIWaitForVideoEnabledAndFinished>().videoObject = &film;
   night.addComponent<UIFadeInOnEnable>().fadeDuration = 0.5f;
+  return card;
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {

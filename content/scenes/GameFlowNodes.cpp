@@ -130,8 +130,7 @@ engine::Node& buildGameFlowNodes(engine::World& world, engine::Node& parent) {
   toScorePartAtItsFrame(world, video, score);
 
   engine::Node& scoreCanvas = screenCanvas(world, score, "ScoreCanvas", flow_nodes::kScoreOrder);
-  buildScorePart(world, scoreCanvas, film);
-  placeEndingVisitor(world, scoreCanvas);
+  placeEndingVisitor(world, buildScorePart(world, scoreCanvas, film));
   score.addComponent<SwitchSceneAfterMusicStopped>();
   score.addComponent<TargetScene>().targetScene = &unlock;
   unlock.addComponent<TriggerEndScreen>();

@@ -67,7 +67,7 @@ TextRenderer::Break TextRenderer::nextLine(std::string_view text, std::size_t st
     if (hasContent && !inSpaces && mayBreakBetween(previous, step.codepoint)) note(step.begin, step.begin);
     inSpaces = false;
     const float right = step.x + step.advance;
-    if (hasContent && right > maxWidth) {
+    if (hasContent && right > maxWidth + kFitSlack) {
       if (haveOpportunity) {
         Break chosen = opportunity;
         chosen.next = skipSpaces(text, chosen.next);

@@ -23,6 +23,11 @@ class TextRenderer {
  public:
   explicit TextRenderer(const FontList& fonts) : fonts_(fonts) {}
 
+  // Rounding slack of a width or height measured against a box: the advances of a line summed
+  // in floats come out a hair over a width they fill exactly, and such a line still fits (in a
+  // line break as in a best fit, or a text fitted to one line would break when drawn).
+  static constexpr float kFitSlack = 0.01f;
+
   TextMetrics measure(std::string_view text, const TextStyle& style,
                       float maxWidth = std::numeric_limits<float>::infinity());
   // Wraps at box.width when style.wrap is set and aligns the block inside box (text may

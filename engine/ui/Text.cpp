@@ -11,8 +11,7 @@
 namespace engine::ui {
 namespace {
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
-// Rounding slack so a text measured to fit exactly is not judged too big.
-constexpr float kFitSlack = 0.01f;
+constexpr float kFitSlack = render::TextRenderer::kFitSlack;
 // How much smaller a best fit may get to keep the text's lines unbroken.
 constexpr float kKeepLinesShare = 0.75f;
 }  // namespace

@@ -4,11 +4,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "InProcessGame.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -66,6 +70,60 @@ TEST_F(ScorePartScenarioTest, TheGoodNightShowsOnceTheFilmHasStopped) {
     const Seen seen = atScorePart(c.wait, "GoodNight");
     EXPECT_TRUE(seen.scorePart) << "still the score part";
     EXPECT_NEAR(seen.opacity, c.opacity, 0.01f);
+  }
+}
+
+// On every screen's shape the score part hides the play screen behind it (its count stood out
+// round the card on screens other than 16:9), and the buddha that came to see the score sits on
+// the card's upper left corner (it stayed in the screen's corner, far from a smaller card).
+TEST_F(ScorePartScenarioTest, TheScorePartCoversTheScreenAndTheBuddhaSitsOnItsCard) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } screens[] = {
+      {"desktop", {}},
+      {"wide window", {"--screen", "2400x800"}},
+      {"phone upright", {"--screen", "1080x2340", "--dpi", "440", "-platform", "Android"}},
+      {"phone sideways", {"--screen", "2340x1080", "--dpi", "440", "-platform", "Android"}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directories(path("data"));
+    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
+                                    {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1},
+                                    {"TotalBuddhaAppearances", 3}};
+    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    std::vector<std::string> args = {"--data-dir", path("data"), "--seconds", "30", "--input",
+                                     writeScript("until screen Ingame within 10\nwait 3\nquit\n")};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    engine::ui::Rect backdrop{}, card{}, buddha{};
+    float width = 0, height = 0;
+    runGameInProcess(args, [&](engine::World& world) {
+      engine::ui::UiSystem::of(world).layout();  // as the host does before it draws
+      width = float(engine::ui::screenOf(world).screenWidth);
+      height = float(engine::ui::screenOf(world).screenHeight);
+      const auto rect = [&](const char* name) {
+        const engine::Node* node = world.find(name);
+        const auto* transform = node ? node->getComponent<engine::ui::RectTransform>() : nullptr;
+        return transform ? transform->screenRect() : engine::ui::Rect{};
+      };
+      backdrop = rect("ScoreBackdrop");
+      card = rect("ScoreCard");
+      buddha = rect("HOTOKE");
+    });
+    ASSERT_GT(card.width, 0) << "the score part shows";
+    ASSERT_GT(buddha.width, 0) << "the buddha came";
+    EXPECT_TRUE(backdrop.xMin() <= 0 && backdrop.yMin() <= 0 && backdrop.xMax() >= width && backdrop.yMax() >= height)
+        << "backdrop [" << backdrop.x << ", " << backdrop.y << "] " << backdrop.width << "x" << backdrop.height;
+    const auto inside = [](const engine::ui::Rect& r, float x, float y) {
+      return x >= r.xMin() && x <= r.xMax() && y >= r.yMin() && y <= r.yMax();
+    };
+    EXPECT_TRUE(inside(buddha, card.xMin(), card.yMax()))
+        << "the card's corner [" << card.xMin() << ", " << card.yMax() << "], the buddha [" << buddha.x << ", "
+        << buddha.y << "] " << buddha.width << "x" << buddha.height;
+    EXPECT_TRUE(inside({0, 0, width, height}, buddha.x + buddha.width / 2, buddha.y + buddha.height / 2))
+        << "on the screen";
   }
 }
 

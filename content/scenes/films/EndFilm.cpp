@@ -20,8 +20,10 @@
 
 namespace {
 
-// Over the score card's upper left corner, in front of the score part's cover.
-constexpr engine::Vec2 kVisitorPlace{40, -24};
+// Over the score card's upper left corner, from which it leans out up and to the left, no further
+// than a phone held upright leaves room for (placed on the card, so it stays there on a screen of
+// any shape).
+constexpr engine::Vec2 kVisitorPlace{-80, 16};
 constexpr float kVisitorSize = 240;      // canvas units
 constexpr float kUnitsAcross = 4.0f;     // the prop's world units the element shows across
 
@@ -56,8 +58,8 @@ engine::Node& endingVisitor(engine::World& world, engine::Node& canvas, const ch
 
 }  // namespace
 
-void placeEndingVisitor(engine::World& world, engine::Node& scoreCanvas) {
-  engine::Node& ending = screens::fill(scoreCanvas, "EndingUfoOrHotoke");
+void placeEndingVisitor(engine::World& world, engine::Node& scoreCard) {
+  engine::Node& ending = screens::fill(scoreCard, "EndingUfoOrHotoke");
   auto& activator = ending.addComponent<EndingUfoOrHotokeActivator>();
   engine::Node& ufo = endingVisitor(world, ending, "UFO", "ufo");
   // Its hum is the clip's: the ending's graph names the sound when the UFO shows.

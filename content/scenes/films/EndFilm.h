@@ -7,5 +7,5 @@ class Node;
 class World;
 }  // namespace engine
 
-// On the score part's canvas, over its card.
-void placeEndingVisitor(engine::World& world, engine::Node& scoreCanvas);
+// On the score part's card, over its upper left corner.
+void placeEndingVisitor(engine::World& world, engine::Node& scoreCard);

@@ -42,7 +42,9 @@ struct TextTest : UiFixture {
 };
 
 // Best fit keeps words whole (a size that splits one does not fit), and keeps a short text on
-// its own lines when that costs at most a quarter of the size; a long text still wraps.
+// its own lines when that costs at most a quarter of the size; a long text still wraps. A size at
+// which the line fills the box exactly (nine full-width characters of 36 in 324) stays one line
+// when drawn wrapped.
 TEST_F(TextTest, BestFitShrinksRatherThanSplitAWordOrAShortLabel) {
   struct Case {
     const char* name;
@@ -52,6 +54,7 @@ TEST_F(TextTest, BestFitShrinksRatherThanSplitAWordOrAShortLabel) {
   } cases[] = {
       {"a number with its sign", "100%", {80, 68}, 1},
       {"one Japanese word", "\u30b5\u30a6\u30f3\u30c9", {110, 80}, 1},
+      {"a short Japanese line", "\u9577\u62bc\u3057\u3067\u3072\u3063\u3071\u308c\uff01", {324, 60}, 1},
       {"a sentence", "Start a new session? This one's sit-ups still count toward your totals.", {660, 160}, 2},
   };
   for (const Case& c : cases) {

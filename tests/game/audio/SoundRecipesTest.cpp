@@ -71,6 +71,46 @@ TEST_F(SoundRecipes, PeaksAndLengthsAreSane) {
     }
 }
 
+// The sounds the game drives past their source's own volume or stacks many times a second: the
+// pull's hum and strain (their volume follows the gauge and the tension up to 1), the unlock
+// crackle (up to 1 while the newcomer shakes), and the count's ticks of a strong pull (a one every
+// 0.05 s at the fastest, a ten at every frame a digit turns). At their loudest they stay at the
+// level of the rest of the play (sit-ups and visitors sum to an RMS of about 0.1) and clear of the
+// output's limit; louder, the pull's climax drowned the dog and pressed on the limiter.
+TEST_F(SoundRecipes, DrivenAndStackedSoundsStayAtThePlaysLevel) {
+  struct Case {
+    SoundEvent event;
+    float volume;    // the loudest the game sets its source to
+    float interval;  // seconds between plays; 0: a loop
+  };
+  const Case cases[] = {
+      {SoundEvent::otter_pull_loop, 1, 0},
+      {SoundEvent::otter_pull_loop_tension, 1, 0},
+      {SoundEvent::unlock_noise, 1, 0},
+      {SoundEvent::score_1, bank->entry(SoundEvent::score_1).recipe.volume, 0.05f},
+      {SoundEvent::score_10, bank->entry(SoundEvent::score_10).recipe.volume, 0.1f},
+  };
+  constexpr std::size_t kRate = 48000, kLength = 2 * kRate;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(soundEventName(c.event));
+    const auto& clip = *bank->entry(c.event).clips.front();
+    std::vector<float> mix(kLength, 0.0f);
+    const std::size_t n = std::size_t(clip.frameCount());
+    const std::size_t step = c.interval > 0 ? std::size_t(c.interval * kRate) : n;
+    for (std::size_t start = 0; start < kLength; start += step)
+      for (std::size_t i = 0; i < n && start + i < kLength; ++i) mix[start + i] += c.volume * clip.data()[i];
+    // The second half, once the stack has built up.
+    float peak = 0;
+    double sum = 0;
+    for (std::size_t i = kLength / 2; i < kLength; ++i) {
+      peak = std::max(peak, std::fabs(mix[i]));
+      sum += double(mix[i]) * mix[i];
+    }
+    EXPECT_LT(std::sqrt(sum / double(kLength / 2)), 0.13);
+    EXPECT_LT(peak, 0.6f);
+  }
+}
+
 // A one-shot starts and ends at rest; a loop's last sample leads into its first no more
 // steeply than any two neighbours inside it.
 TEST_F(SoundRecipes, OneShotsStartAndEndQuietlyAndLoopsHaveNoSeam) {
