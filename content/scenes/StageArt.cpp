@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/PuppetLibrary.h"
+#include "engine/scene/SortingLayers.h"
 #include "engine/scene/SpriteRenderer.h"
 
 namespace {
@@ -24,7 +25,12 @@ void addBackdrop(engine::World& world, engine::Node& parent, const char* name, c
 
 }  // namespace
 
+void nameSortingLayers(engine::World& world) {
+  engine::SortingLayers::of(world).setLayers({std::string(engine::SortingLayers::kDefault), stage_art::kViewsLayer});
+}
+
 void buildStage(engine::World& world, engine::Node& parent) {
+  nameSortingLayers(world);
   addBackdrop(world, parent, "stage_room", stage_art::kRoomPuppet, stage_art::kRoomOrder);
   addBackdrop(world, parent, "stage_mat", stage_art::kMatPuppet, stage_art::kMatOrder);
 

@@ -26,7 +26,15 @@ inline constexpr int kMatOrder = -90;
 // over them keep their contrast.
 inline constexpr std::uint32_t kBarsColor = 0xE9D8BC;
 
+// The stage's sorting layers, bottom first: the room and its characters on "Default", and
+// above them "Views", the pictures that take over the whole stage (the otter's close-up), so
+// no character's order can climb over them.
+inline constexpr const char* kViewsLayer = "Views";
+
 }  // namespace stage_art
+
+// Names the stage's sorting layers (above); naming them again changes nothing.
+void nameSortingLayers(engine::World& world);
 
 // Adds the room ("stage_room") and the mat ("stage_mat") under `parent`, so they zoom with the
 // picture, and the stage camera at the root of parent's scene, so the zoom moves the picture

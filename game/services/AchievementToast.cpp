@@ -52,5 +52,6 @@ void AchievementToast::place(float shown) {
   auto* rect = panel->getComponent<engine::ui::RectTransform>();
   if (!rect) return;
   const float height = rect->sizeDelta.y;
-  rect->anchoredPosition.y = -(height + kMargin) * shown;
+  const float intoTheScreen = rect->anchorMax.y < 0.5f ? 1.0f : -1.0f;
+  rect->anchoredPosition.y = intoTheScreen * (height + kMargin) * shown;
 }

@@ -12,13 +12,14 @@ class Node;
 }
 class LocalizedText;
 
-// A small panel that slides in at the top when an achievement unlocks, names it in the
-// current language (text key "achievement_" + id) and slides away again. It runs on unscaled
-// time, so a pause does not hold it on screen. Unlocks that arrive while one is shown wait
-// their turn.
+// A small panel that slides in from an edge of the screen when an achievement unlocks, names
+// it in the current language (text key "achievement_" + id) and slides away again. It runs on
+// unscaled time, so a pause does not hold it on screen. Unlocks that arrive while one is shown
+// wait their turn.
 //
-// The panel's rect transform is anchored to the top edge with its pivot at its bottom, so an
-// anchored y of 0 is just out of sight and -(height + kMargin) is fully shown.
+// The panel's rect transform is anchored to the top or the bottom edge with its pivot on the
+// far side, just out of sight at an anchored y of 0; fully shown it has moved (height +
+// kMargin) into the screen: down from the top, up from the bottom.
 class AchievementToast : public engine::Component {
   CP_COMPONENT(AchievementToast)
  public:

@@ -33,8 +33,9 @@ void buildToast(engine::World& world, engine::Node& parent) {
 
   engine::Node& panel = world.createNode("Panel", &root);
   auto& rect = engine::ui::RectTransform::require(panel);
-  rect.anchorMin = rect.anchorMax = {0.5f, 1};
-  rect.pivot = {0.5f, 0};
+  // From the bottom edge: the top centre is the count's, and the screens' titles sit there too.
+  rect.anchorMin = rect.anchorMax = {0.5f, 0};
+  rect.pivot = {0.5f, 1};
   rect.sizeDelta = {560, 88};
   auto& background = panel.addComponent<engine::ui::Image>();
   background.cornerRadius = 24;

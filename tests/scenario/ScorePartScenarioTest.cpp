@@ -18,36 +18,43 @@ namespace {
 
 // The end film's score part shows the session's count first; the bests and totals fade in
 // about a second later, as the film plays on.
-class ScorePartScenarioTest : public GameRunTest {};
-
-TEST_F(ScorePartScenarioTest, TheRecordsJoinTheCountASecondIntoTheScorePart) {
-  struct Case {
-    const char* wait;  // after the in-game screen; the film resumes at its score part a second later
-    float recordsOpacity;
+class ScorePartScenarioTest : public GameRunTest {
+ protected:
+  struct Seen {
+    bool scorePart = false;  // the session's count shows
+    float opacity = -1;      // of the node's canvas group; -1 when it is not shown
   };
-  const Case cases[] = {
-      {"wait 1.3\n", 0.0f},
-      {"wait 3.5\n", 1.0f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.wait);
+  // Resumes a stored session at the end film's score part (the film starts there a second after
+  // the in-game screen), waits `wait` (a script step) and looks at `node`.
+  Seen atScorePart(const char* wait, const char* node) {
     std::filesystem::remove_all(path("data"));
     std::filesystem::create_directories(path("data"));
     const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
                                     {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1}};
     std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
-    bool count = false;
-    float opacity = -1;
-    const std::string script = std::string("until screen Ingame within 10\n") + c.wait + "quit\n";
+    Seen seen;
+    const std::string script = std::string("until screen Ingame within 10\n") + wait + "quit\n";
     runGameInProcess({"--data-dir", path("data"), "--seconds", "30", "--input", writeScript(script)}, [&](engine::World& world) {
       // Only shown nodes are found by name.
-      count = world.find("SessionCount") != nullptr;
-      const engine::Node* records = world.find("ScoreRecords");
-      const auto* group = records ? records->getComponent<engine::ui::CanvasGroup>() : nullptr;
-      if (group) opacity = group->alpha;
+      seen.scorePart = world.find("SessionCount") != nullptr;
+      const engine::Node* shown = world.find(node);
+      const auto* group = shown ? shown->getComponent<engine::ui::CanvasGroup>() : nullptr;
+      if (group) seen.opacity = group->alpha;
     });
-    EXPECT_TRUE(count);
-    EXPECT_NEAR(opacity, c.recordsOpacity, 0.01f);
+    return seen;
+  }
+};
+
+TEST_F(ScorePartScenarioTest, TheRecordsJoinTheCountASecondIntoTheScorePart) {
+  struct Case {
+    const char* wait;  // after the in-game screen
+    float recordsOpacity;
+  };
+  for (const Case& c : {Case{"wait 1.3\n", 0.0f}, Case{"wait 3.5\n", 1.0f}}) {
+    SCOPED_TRACE(c.wait);
+    const Seen seen = atScorePart(c.wait, "ScoreRecords");
+    EXPECT_TRUE(seen.scorePart);
+    EXPECT_NEAR(seen.opacity, c.recordsOpacity, 0.01f);
   }
 }
 
@@ -55,32 +62,14 @@ TEST_F(ScorePartScenarioTest, TheRecordsJoinTheCountASecondIntoTheScorePart) {
 // and stays for the seconds before the unlock part.
 TEST_F(ScorePartScenarioTest, TheGoodNightShowsOnceTheFilmHasStopped) {
   struct Case {
-    const char* wait;  // after the in-game screen; the film resumes a second later and stops ten after that
+    const char* wait;  // after the in-game screen; the film stops about eleven seconds later
     float opacity;
   };
-  const Case cases[] = {
-      {"wait 6\n", 0.0f},
-      {"wait 12\n", 1.0f},
-      {"wait 13.5\n", 1.0f},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"wait 6\n", 0.0f}, Case{"wait 12\n", 1.0f}, Case{"wait 13.5\n", 1.0f}}) {
     SCOPED_TRACE(c.wait);
-    std::filesystem::remove_all(path("data"));
-    std::filesystem::create_directories(path("data"));
-    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
-                                    {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1}};
-    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
-    bool scorePart = false;
-    float opacity = -1;
-    const std::string script = std::string("until screen Ingame within 10\n") + c.wait + "quit\n";
-    runGameInProcess({"--data-dir", path("data"), "--seconds", "30", "--input", writeScript(script)}, [&](engine::World& world) {
-      scorePart = world.find("SessionCount") != nullptr;
-      const engine::Node* night = world.find("GoodNight");
-      const auto* group = night ? night->getComponent<engine::ui::CanvasGroup>() : nullptr;
-      if (group) opacity = group->alpha;
-    });
-    EXPECT_TRUE(scorePart) << "still the score part";
-    EXPECT_NEAR(opacity, c.opacity, 0.01f);
+    const Seen seen = atScorePart(c.wait, "GoodNight");
+    EXPECT_TRUE(seen.scorePart) << "still the score part";
+    EXPECT_NEAR(seen.opacity, c.opacity, 0.01f);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/localization/UILocalizedText.h"
 #include "game/ui/UIButtonFromUIEvent.h"
+#include "game/ui/UIIsVisible.h"
 #include "game/ui/SelectionFeedback.h"
 #include "game/ui/UIButtonSound.h"
 #include "game/records/UIButtonState.h"
@@ -89,6 +90,9 @@ engine::Node& clickable(engine::Node& parent, const std::string& name, engine::V
   node.addComponent<engine::ui::Button>();
   UIButtonState::require(node);
   node.addComponent<UIButtonFromUIEvent>();
+  // A button the screen's edge cuts takes no clicks: a tap at the edge meant for the stage
+  // does not press what the player can only half see.
+  node.addComponent<UIIsVisible>();
   node.addComponent<UIButtonSound>();
   node.addComponent<SelectionFeedback>();
   return node;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/StageArt.h"
 #include "content/scenes/visitors/VisitorArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
@@ -20,6 +21,13 @@ namespace dog_vision_scene {
 
 namespace {
 
+// A sprite of the view, on the layer above the stage: the view hides the whole room.
+engine::SpriteRenderer& drawView(engine::World& world, engine::Node& node, const char* puppet, int order) {
+  engine::SpriteRenderer& sprite = drawNode(world, node, puppet, order);
+  keepOnSortingLayer(node, stage_art::kViewsLayer, order);
+  return sprite;
+}
+
 // A figure of the view in its look of the figures' puppet, hidden until the controller shows it.
 engine::Node& figure(engine::World& world, engine::Node& root, const char* name, const char* look, engine::Vec3 at,
                      float scale) {
@@ -27,7 +35,7 @@ engine::Node& figure(engine::World& world, engine::Node& root, const char* name,
   n.setActive(false);
   n.localPosition = at;
   n.localScale = {scale, scale, 1};
-  drawNode(world, n, kFiguresPuppet, kViewOrder + 1).look = look;
+  drawView(world, n, kFiguresPuppet, kViewOrder + 1).look = look;
   return n;
 }
 
@@ -40,8 +48,8 @@ void build(engine::World& world, dogVision_controller& vision) {
   root.addComponent<SmoothFramerateObject>();
   // The room behind the figures, the dog's knees and eyelids in front of them.
   engine::Node& room = world.createNode("dogVision_room", &root, root.scene());
-  drawNode(world, room, kRoomPuppet, kViewOrder);
-  drawNode(world, root, kViewPuppet, kViewOrder + 3);
+  drawView(world, room, kRoomPuppet, kViewOrder);
+  drawView(world, root, kViewPuppet, kViewOrder + 3);
   root.addComponent<dogVision_soundloop>();
 
   vision.dogVision_girl = &figure(world, root, "dogVision_girl", "girl", {-7.0f, -0.9f, 0}, 1.3f);
@@ -58,7 +66,7 @@ void build(engine::World& world, dogVision_controller& vision) {
 
   engine::Node& icon = world.createNode("dogVision_icon", &root, root.scene());
   icon.localPosition = {-8.2f, 4.3f, 0};
-  drawNode(world, icon, kIconPuppet, kViewOrder + 2);
+  drawView(world, icon, kIconPuppet, kViewOrder + 2);
   icon.addComponent<dogVision_icon>();
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/visitors/CameraCarrier.h"
 #include "content/scenes/visitors/VisitorArt.h"
 #include "content/scenes/visitors/VisitorPlaces.h"
+#include "content/scenes/StageArt.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -92,6 +93,7 @@ void buildOtterCloseup(engine::World& world, engine::Node* parent, engine::Node&
   cameraCarrier(root, "CloseupCameraFraming").addComponent<OverrideCameraSettingsWhileActive>().state = kCloseupFraming;
   engine::Node& node = world.createNode("game_otter_closeup", &root, root.scene());
   puppetVisitor(world, node, "anim/game_otter_closeup.json", "art/game_otter_closeup.puppet.json", kCloseupOrder);
+  keepOnSortingLayer(node, stage_art::kViewsLayer, kCloseupOrder);
 
   auto& closeup = node.addComponent<game_otter_closeup_controller>();
   closeup.igaguri = &dog;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/PuppetLibrary.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/ui/effects/SetSortingLayer.h"
 
 engine::AnimationController& animateNode(engine::World& world, engine::Node& node, const char* graph) {
   auto loaded = engine::AnimationSystem::of(world).graphs().load(contentFile(graph));
@@ -42,4 +43,16 @@ engine::AnimationController& animateVisitor(engine::World& world, engine::Node& 
   auto& controller = animateNode(world, node, art.graph);
   drawVisitor(world, node, art);
   return controller;
+}
+
+void keepOnSortingLayer(engine::Node& node, const char* layer, int sortingOrder) {
+  auto& keep = node.addComponent<SetSortingLayer>();
+  keep.sortingLayerName = layer;
+  keep.sortingOrder = sortingOrder;
+  // At once too, as an authored scene would be saved: a node built hidden is drawn right in the
+  // frame it is first shown.
+  if (auto* sprite = node.getComponent<engine::SpriteRenderer>()) {
+    sprite->sortingLayerName = layer;
+    sprite->sortingOrder = sortingOrder;
+  }
 }

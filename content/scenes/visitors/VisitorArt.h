@@ -34,3 +34,8 @@ engine::SpriteRenderer& drawNode(engine::World& world, engine::Node& node, const
 // own states map names.
 engine::AnimationController& puppetVisitor(engine::World& world, engine::Node& node, const char* graph,
                                            const char* puppet, int sortingOrder);
+
+// Keeps the node's sprite (drawn already) on sorting layer `layer` (content/scenes/StageArt.h names them) at
+// `sortingOrder`: for the views that take over the whole stage, which must stay above every
+// character whatever order the characters are given.
+void keepOnSortingLayer(engine::Node& node, const char* layer, int sortingOrder);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "content/sound/GameSound.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
+#include "engine/scene/SortingLayers.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "game/play/InputManager.h"
 #include "game/play/MeltCount.h"
@@ -117,3 +121,34 @@ TEST(MainScene, PastTwoHundredTheSceneRunsByItself) {
 }
 
 }  // namespace
+
+// The views that take over the whole stage (the otter's close-up, the dog's own view) draw
+// over every character, whatever order a character is given: they sit on a sorting layer of
+// their own above the room's.
+TEST(MainScene, TheViewsDrawOverEveryCharacterOfTheStage) {
+  MainSceneWorld w;
+  for (const char* shown : {"otter_closeup", "dogVision_all"}) w.named(shown)->setActive(true);
+  w.world.frame(1.0f / 60);
+  std::vector<engine::SpriteRenderer*> sprites;
+  w.world.findObjectsOfType(sprites, /*includeInactive=*/true);
+  auto& layers = engine::SortingLayers::of(w.world);
+  auto isView = [](const engine::SpriteRenderer* s) {
+    for (const engine::Node* n = &s->node(); n; n = n->parent())
+      if (n->name() == "otter_closeup" || n->name() == "dogVision_all") return true;
+    return false;
+  };
+  int lowestView = INT32_MAX;
+  int highestCharacter = INT32_MIN;
+  std::string highestName;
+  for (engine::SpriteRenderer* s : sprites) {
+    const int layer = layers.indexOf(s->sortingLayerName);
+    if (isView(s)) {
+      lowestView = std::min(lowestView, layer);
+    } else if (layer > highestCharacter) {
+      highestCharacter = layer;
+      highestName = s->node().name();
+    }
+  }
+  ASSERT_NE(lowestView, INT32_MAX) << "no view sprites";
+  EXPECT_GT(lowestView, highestCharacter) << highestName << " is on a view's layer";
+}

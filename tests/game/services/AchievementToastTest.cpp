@@ -41,7 +41,7 @@ TEST(AchievementToastTest, SlidesInNamingTheAchievementAndLeavesOnUnscaledTime) 
   EXPECT_TRUE(w.shown());
   EXPECT_EQ(w.key(), "achievement_rub");
   w.run(1);
-  EXPECT_FLOAT_EQ(w.y(), -(88 + AchievementToast::kMargin));
+  EXPECT_FLOAT_EQ(w.y(), 88 + AchievementToast::kMargin) << "up from the bottom edge, clear of the count";
   w.run(1.6f);
   EXPECT_FALSE(w.shown());
 }
