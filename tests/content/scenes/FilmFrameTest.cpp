@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "MainSceneWorld.h"
+#include "content/scenes/StageArt.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/scene/SceneRenderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/display/ScreenManager.h"
+
+namespace {
+
+using engine::render::Rgba8;
+
+// A film keeps the picture's frame: on a screen of another shape its bars are the stage's own,
+// so the picture does not turn black round a film and the count, which on a phone held upright
+// stands over the bar above the film, stays dark on light. Main_Scene on phones held either way
+// and a very wide window: a pixel of the bar above or beside each film has the stage's bar
+// colour, as the stage's own bars have where the stage is barred too.
+TEST(FilmFrame, AFilmIsFramedByTheStagesOwnBars) {
+  const Rgba8 bars{std::uint8_t(stage_art::kBarsColor >> 16), std::uint8_t(stage_art::kBarsColor >> 8 & 0xFF),
+                   std::uint8_t(stage_art::kBarsColor & 0xFF), 255};
+  const struct {
+    int width, height;
+    float dpi;
+    int barX, barY;    // a pixel of a film's bar, origin top left
+    bool stageBarred;  // the stage itself has a bar there
+  } screens[] = {{1080, 2340, 440, 540, 40, true}, {2340, 1080, 440, 20, 540, false}, {2400, 800, 0, 20, 400, true}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    scene_test::MainSceneWorld w(20);
+    engine::ui::screenOf(w.world).screenWidth = s.width;
+    engine::ui::screenOf(w.world).screenHeight = s.height;
+    engine::ui::screenOf(w.world).dpi = s.dpi;
+    w.world.createNode("ScreenManager", nullptr, w.scene).addComponent<ScreenManager>();
+    for (int i = 0; i < 30; ++i) w.world.frame(1.0f / 60);
+    auto& renderer = engine::SceneRenderer::of(w.world);
+    const auto barPixel = [&] {
+      engine::ui::UiSystem::of(w.world).layout();
+      const auto& frame = renderer.render();
+      const float sx = float(frame.width()) / float(s.width), sy = float(frame.height()) / float(s.height);
+      return frame.pixel(int(float(s.barX) * sx), int(float(s.barY) * sy));
+    };
+    const auto expectBars = [&](Rgba8 p) {
+      EXPECT_EQ(int(p.r), int(bars.r));
+      EXPECT_EQ(int(p.g), int(bars.g));
+      EXPECT_EQ(int(p.b), int(bars.b));
+    };
+    if (s.stageBarred) expectBars(barPixel());
+    for (const char* film : {"game_100_movie", "game_200_movie", "game_melt_movie"}) {
+      SCOPED_TRACE(film);
+      engine::Node* node = w.named(film);
+      ASSERT_NE(node, nullptr);
+      node->setActive(true);
+      w.world.frame(1.0f / 60);
+      expectBars(barPixel());
+      node->setActive(false);
+      w.world.frame(1.0f / 60);
+    }
+  }
+}
+
+}  // namespace
