@@ -88,7 +88,10 @@ engine::Node& buildScorePart(engine::World&, engine::Node& canvas, engine::Node&
 }
 
 void buildHoldToSkip(engine::World&, engine::Node& canvas, engine::Node& film) {
-  engine::Node& pill = element(canvas, "HoldToSkip", {1, 0}, {1, 0}, {-kMargin, kMargin}, {520, 84}, {1, 0});
+  // In the upper right corner, where the menu button stands in play (it is away during the
+  // ending): the lower edge is where achievement toasts rise, and the count passes 2000 in the
+  // film's middle, just as this hint shows.
+  engine::Node& pill = element(canvas, "HoldToSkip", {1, 1}, {1, 1}, {-kMargin, -kMargin}, {520, 84}, {1, 1});
   panel(pill, Palette::kCream, 42, 0.85f);
   // Under the hint, the pill fills from the left as the hold goes on, so the player sees that
   // holding works and how long is left; it is there only while the button is held (built shown,

@@ -4,11 +4,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "InProcessGame.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/services/AchievementToast.h"
 
 namespace {
 
@@ -51,6 +55,54 @@ TEST_F(HoldToSkipScenarioTest, TheHintFillsAsTheButtonIsHeldThroughTheFilmsMiddl
     EXPECT_EQ(hint, c.hint);
     EXPECT_EQ(shown, c.shown);
     EXPECT_NEAR(filled, c.filled, 0.02f);
+  }
+}
+
+// The count passes 2000 in the film's middle, as the hint shows: the achievement's toast, fully
+// risen, leaves the hint free on the desktop, a very wide window and phones held either way.
+TEST_F(HoldToSkipScenarioTest, TheAchievementToastLeavesTheHintFree) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } screens[] = {
+      {"desktop", {}},
+      {"wide window", {"--screen", "2400x800"}},
+      {"phone upright", {"--screen", "1080x2340", "--dpi", "440", "-platform", "Android"}},
+      {"phone sideways", {"--screen", "2340x1080", "--dpi", "440", "-platform", "Android"}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directories(path("data"));
+    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
+                                    {"currentTime", 300.5}, {"gameScene", 1}, {"otterState", 1}};
+    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    std::vector<std::string> args = {"--data-dir", path("data"), "--seconds", "30", "--input",
+                                     writeScript("until screen Ingame within 10\nwait 8\nquit\n")};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    engine::ui::Rect hint{}, toast{};
+    runGameInProcess(args, [&](engine::World& world) {
+      engine::Node* panel = nullptr;
+      if (engine::Node* root = world.find("AchievementToast"))
+        for (engine::Node* child : root->children())
+          if (child->name() == "Panel") panel = child;
+      const engine::Node* pill = world.find("HoldToSkip");
+      if (!panel || !pill) return;
+      // The toast as it stands fully risen (between toasts its panel is hidden).
+      panel->setActive(true);
+      auto* rect = panel->getComponent<engine::ui::RectTransform>();
+      const float intoTheScreen = rect->anchorMax.y < 0.5f ? 1.0f : -1.0f;
+      rect->anchoredPosition.y = intoTheScreen * (rect->sizeDelta.y + AchievementToast::kMargin);
+      engine::ui::UiSystem::of(world).layout();
+      toast = rect->screenRect();
+      hint = pill->getComponent<engine::ui::RectTransform>()->screenRect();
+    });
+    ASSERT_GT(hint.width, 0) << "the hint shows";
+    ASSERT_GT(toast.width, 0) << "the toast is there";
+    const bool apart = toast.xMax() <= hint.xMin() || hint.xMax() <= toast.xMin() || toast.yMax() <= hint.yMin() ||
+                       hint.yMax() <= toast.yMin();
+    EXPECT_TRUE(apart) << "toast [" << toast.x << ", " << toast.y << "] " << toast.width << "x" << toast.height
+                       << ", hint [" << hint.x << ", " << hint.y << "] " << hint.width << "x" << hint.height;
   }
 }
 
