@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/StopAllSoundsOnEnable.h"
@@ -28,7 +27,6 @@
 #include "game/flow/TriggerEndScreen.h"
 #include "game/flow/VideoPlayingWhileEnabled.h"
 #include "game/flow/game_last_movie_controller.h"
-#include "game/ui/video/UIRawImageVideoTexture.h"
 
 namespace {
 
@@ -83,9 +81,8 @@ engine::Node& endFilm(engine::World& world, engine::Node& parent) {
   film.addComponent<BlockMenuWhileActive>();
 
   engine::Node& canvas = screenCanvas(world, film, "game_last_movie_canvas", flow_nodes::kFilmOrder);
-  auto& picture = canvas.addComponent<engine::ui::RawImage>();
-  picture.raycastTarget = false;
-  film.addComponent<UIRawImageVideoTexture>().imageObj = &canvas;
+  // At the film's own shape: filling the canvas, it was stretched on any screen but 16:9.
+  showFilmPicture(world, film, canvas);
 
   auto& controller = film.addComponent<game_last_movie_controller>();
   controller.videoObject = &film;

@@ -56,7 +56,7 @@ engine::VideoPlayer& attachFilmPlayer(engine::World& world, engine::Node& filmNo
 }
 
 engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script) {
-  engine::VideoPlayer* player = &attachFilmPlayer(world, filmNode, script);
+  attachFilmPlayer(world, filmNode, script);
   filmNode.addComponent<PlayVideoOnEnable>();
   filmNode.addComponent<ResetVideoOnDisable>();
   filmNode.addComponent<VideoPlayingWhileEnabled>();
@@ -64,10 +64,16 @@ engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const cha
   engine::Node& canvas = world.createNode(filmNode.name() + "_canvas", &filmNode, filmNode.scene());
   fillParent(canvas);
   canvas.addComponent<engine::ui::Canvas>().sortOrder = kFilmCanvasOrder;
+  showFilmPicture(world, filmNode, canvas);
+  return canvas;
+}
+
+engine::Node& showFilmPicture(engine::World& world, engine::Node& filmNode, engine::Node& canvas) {
   auto& bars = canvas.addComponent<engine::ui::Image>();
   bars.color = engine::render::Color::hex(kBarColor);
   bars.raycastTarget = false;
 
+  const auto* player = filmNode.getComponent<engine::VideoPlayer>();
   engine::Node& picture = world.createNode(filmNode.name() + "_picture", &canvas, filmNode.scene());
   fillParent(picture);
   auto& fitter = picture.addComponent<engine::ui::AspectRatioFitter>();
@@ -76,5 +82,5 @@ engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const cha
   picture.addComponent<engine::ui::RawImage>().raycastTarget = false;
 
   filmNode.addComponent<UIRawImageVideoTexture>().imageObj = &picture;
-  return canvas;
+  return picture;
 }

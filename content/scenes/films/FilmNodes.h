@@ -21,3 +21,8 @@ engine::VideoPlayer& attachFilmPlayer(engine::World& world, engine::Node& filmNo
 // The milestone and melt films start when their node is shown and start over at the next
 // showing. (The end film is started by its controller and shown by the flow's own canvas.)
 engine::Node& attachFilm(engine::World& world, engine::Node& filmNode, const char* script);
+
+// On `canvas` (full screen), the picture of the film of `filmNode` (whose player is attached) at
+// the film's own shape, with the stage's bars round it on a screen of another shape; returns
+// the picture's node.
+engine::Node& showFilmPicture(engine::World& world, engine::Node& filmNode, engine::Node& canvas);

@@ -7,6 +7,7 @@
 #include "content/scenes/StageArt.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/scene/SceneRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/display/ScreenManager.h"
@@ -57,6 +58,39 @@ TEST(FilmFrame, AFilmIsFramedByTheStagesOwnBars) {
       node->setActive(true);
       w.world.frame(1.0f / 60);
       expectBars(barPixel());
+      node->setActive(false);
+      w.world.frame(1.0f / 60);
+    }
+  }
+}
+
+// Every film, the end film too, is shown at its own 16:9 on any screen (the end film filled the
+// screen and was stretched on phones and wide windows).
+TEST(FilmFrame, EveryFilmKeepsItsShape) {
+  const struct {
+    int width, height;
+    float dpi;
+  } screens[] = {{1280, 720, 0}, {1080, 2340, 440}, {2340, 1080, 440}, {2400, 800, 0}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    scene_test::MainSceneWorld w(20);
+    engine::ui::screenOf(w.world).screenWidth = s.width;
+    engine::ui::screenOf(w.world).screenHeight = s.height;
+    engine::ui::screenOf(w.world).dpi = s.dpi;
+    w.world.frame(1.0f / 60);
+    for (const char* film : {"game_100_movie", "game_200_movie", "game_melt_movie", "game_last_movie"}) {
+      SCOPED_TRACE(film);
+      engine::Node* node = w.named(film);
+      ASSERT_NE(node, nullptr);
+      node->setActive(true);
+      w.world.frame(1.0f / 60);
+      engine::ui::UiSystem::of(w.world).layout();
+      engine::Node* picture = w.named(std::string(film) + "_picture");
+      ASSERT_NE(picture, nullptr);
+      const engine::ui::Rect rect = picture->getComponent<engine::ui::RectTransform>()->screenRect();
+      ASSERT_GT(rect.height, 0);
+      EXPECT_NEAR(rect.width / rect.height, 16.0f / 9.0f, 0.01f);
+      EXPECT_TRUE(rect.width <= float(s.width) + 0.5f && rect.height <= float(s.height) + 0.5f) << "within the screen";
       node->setActive(false);
       w.world.frame(1.0f / 60);
     }
