@@ -1,7 +1,7 @@
 // The headless game with the seal, the monkeys, the turtle and the dog vision on stage, as the
 // automatic player plays it, resumed from a stored session: at 180 (the seal in place, the
-// monkeys and the turtle, sheep B and the girl's windows), at 205 in automatic mode (every
-// visitor in its automatic states), and inside the dog vision at 110 held open (all its
+// monkeys and the turtle, sheep B and the girl's windows) until before the film at 200, at 205
+// in automatic mode (every visitor in its automatic states) until before the otter's pull, and inside the dog vision at 110 held open (all its
 // figures, a new shake of the view every frame). Each reports the time per frame, game seconds per wall
 // second on one core and heap allocations per steady frame. BM_ButtonVisitorsPicture draws a
 // busy frame of them at 1280 x 720 on the CPU rasterizer.
@@ -19,6 +19,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/ui/Screen.h"
 #include "game/play/autoplay/AutoPlayer.h"
+#include "game/records/GameSession.h"
 
 namespace {
 
@@ -54,21 +55,29 @@ struct StoredGame {
   }
 };
 
+// The measured frames and the frames after them (whose allocations are counted) must stay in
+// the state the benchmark names: from 180 the film at 200 comes some forty seconds on, and
+// automatic mode from 205 reaches the otter's pull at 300 in about sixteen.
+constexpr int kBeforeTheFilm = 60 * 15;
+constexpr int kBeforeThePull = 60 * 8;
+
 void BM_ButtonVisitorsFrame(benchmark::State& state) {
   StoredGame game(180);
-  game.frames(60 * 20);
+  game.frames(60 * 10);
   if (!game.shown("game_monkey_new_A_1") || !game.shown("game_turtle_01") || !game.shown("game_ashika"))
     state.SkipWithError("the visitors are not on stage");
-  bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 10);
+  if (game.shown("game_200_movie") || GameSession::currentScore() >= 200) state.SkipWithError("the film at 200 came while measured");
 }
-BENCHMARK(BM_ButtonVisitorsFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ButtonVisitorsFrame)->Iterations(kBeforeTheFilm)->Unit(benchmark::kMicrosecond);
 
 void BM_ButtonVisitorsAutomaticMode(benchmark::State& state) {
   StoredGame game(205);
-  game.frames(60 * 20);
-  bench::runSteadyFrames(state, game.world, kFrame, 60 * 30);
+  game.frames(60);
+  bench::runSteadyFrames(state, game.world, kFrame, 60 * 4);
+  if (GameSession::currentScore() >= 300) state.SkipWithError("the otter's pull came while measured");
 }
-BENCHMARK(BM_ButtonVisitorsAutomaticMode)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ButtonVisitorsAutomaticMode)->Iterations(kBeforeThePull)->Unit(benchmark::kMicrosecond);
 
 // A player who holds the button from the start, into the vision and on: held, it stays open.
 void BM_DogVisionFrame(benchmark::State& state) {
