@@ -39,6 +39,34 @@ class GameRunTest : public headless_test::ScratchFolderTest {
     return data;
   }
 
+  // Empties the data folder "data" and stores in it only the session record `session`.
+  void storeSession(const nlohmann::json& session) const {
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directories(path("data"));
+    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+  }
+  // A session stopped in its ending at `gameScene` (1 the end film, 2 its score part), after a
+  // count of 1234 in 300.5 s, the otter pulled out.
+  static nlohmann::json endingSession(int gameScene) {
+    return {{"characters", nlohmann::json::array()}, {"currentScore", 1234}, {"currentTime", 300.5},
+            {"gameScene", gameScene}, {"otterState", 1}};
+  }
+
+  // The shapes a layout must hold on, as the host's options make them.
+  struct ScreenShape {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  static const std::vector<ScreenShape>& screenShapes() {
+    static const std::vector<ScreenShape> shapes = {
+        {"desktop", {}},
+        {"wide window", {"--screen", "2400x800"}},
+        {"phone upright", {"--screen", "1080x2340", "--dpi", "440", "-platform", "Android"}},
+        {"phone sideways", {"--screen", "2340x1080", "--dpi", "440", "-platform", "Android"}},
+    };
+    return shapes;
+  }
+
   std::vector<nlohmann::json> events(const std::string& trace, const std::string& name) const {
     std::vector<nlohmann::json> found;
     for (const std::string& line : lines(read(path(trace)))) {

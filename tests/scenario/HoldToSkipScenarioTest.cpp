@@ -36,11 +36,7 @@ TEST_F(HoldToSkipScenarioTest, TheHintFillsAsTheButtonIsHeldThroughTheFilmsMiddl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    std::filesystem::remove_all(path("data"));
-    std::filesystem::create_directories(path("data"));
-    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
-                                    {"currentTime", 300.5}, {"gameScene", 1}, {"otterState", 1}};
-    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    storeSession(endingSession(1));
     bool hint = false;
     bool shown = false;
     float filled = 0;
@@ -61,22 +57,9 @@ TEST_F(HoldToSkipScenarioTest, TheHintFillsAsTheButtonIsHeldThroughTheFilmsMiddl
 // The count passes 2000 in the film's middle, as the hint shows: the achievement's toast, fully
 // risen, leaves the hint free on the desktop, a very wide window and phones held either way.
 TEST_F(HoldToSkipScenarioTest, TheAchievementToastLeavesTheHintFree) {
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-  } screens[] = {
-      {"desktop", {}},
-      {"wide window", {"--screen", "2400x800"}},
-      {"phone upright", {"--screen", "1080x2340", "--dpi", "440", "-platform", "Android"}},
-      {"phone sideways", {"--screen", "2340x1080", "--dpi", "440", "-platform", "Android"}},
-  };
-  for (const auto& screen : screens) {
+  for (const ScreenShape& screen : screenShapes()) {
     SCOPED_TRACE(screen.name);
-    std::filesystem::remove_all(path("data"));
-    std::filesystem::create_directories(path("data"));
-    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
-                                    {"currentTime", 300.5}, {"gameScene", 1}, {"otterState", 1}};
-    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    storeSession(endingSession(1));
     std::vector<std::string> args = {"--data-dir", path("data"), "--seconds", "30", "--input",
                                      writeScript("until screen Ingame within 10\nwait 8\nquit\n")};
     args.insert(args.end(), screen.args.begin(), screen.args.end());

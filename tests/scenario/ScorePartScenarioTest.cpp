@@ -27,11 +27,7 @@ class ScorePartScenarioTest : public GameRunTest {
   // Resumes a stored session at the end film's score part (the film starts there a second after
   // the in-game screen), waits `wait` (a script step) and looks at `node`.
   Seen atScorePart(const char* wait, const char* node) {
-    std::filesystem::remove_all(path("data"));
-    std::filesystem::create_directories(path("data"));
-    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
-                                    {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1}};
-    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    storeSession(endingSession(2));
     Seen seen;
     const std::string script = std::string("until screen Ingame within 10\n") + wait + "quit\n";
     runGameInProcess({"--data-dir", path("data"), "--seconds", "30", "--input", writeScript(script)}, [&](engine::World& world) {
@@ -77,23 +73,11 @@ TEST_F(ScorePartScenarioTest, TheGoodNightShowsOnceTheFilmHasStopped) {
 // round the card on screens other than 16:9), and the buddha that came to see the score sits on
 // the card's upper left corner (it stayed in the screen's corner, far from a smaller card).
 TEST_F(ScorePartScenarioTest, TheScorePartCoversTheScreenAndTheBuddhaSitsOnItsCard) {
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-  } screens[] = {
-      {"desktop", {}},
-      {"wide window", {"--screen", "2400x800"}},
-      {"phone upright", {"--screen", "1080x2340", "--dpi", "440", "-platform", "Android"}},
-      {"phone sideways", {"--screen", "2340x1080", "--dpi", "440", "-platform", "Android"}},
-  };
-  for (const auto& screen : screens) {
+  for (const ScreenShape& screen : screenShapes()) {
     SCOPED_TRACE(screen.name);
-    std::filesystem::remove_all(path("data"));
-    std::filesystem::create_directories(path("data"));
-    const nlohmann::json session = {{"characters", nlohmann::json::array()}, {"currentScore", 1234},
-                                    {"currentTime", 300.5}, {"gameScene", 2}, {"otterState", 1},
-                                    {"TotalBuddhaAppearances", 3}};
-    std::ofstream(path("data/prefs.json")) << nlohmann::json{{"GameSession", session.dump()}}.dump();
+    nlohmann::json session = endingSession(2);
+    session["TotalBuddhaAppearances"] = 3;  // the buddha comes to see the score
+    storeSession(session);
     std::vector<std::string> args = {"--data-dir", path("data"), "--seconds", "30", "--input",
                                      writeScript("until screen Ingame within 10\nwait 3\nquit\n")};
     args.insert(args.end(), screen.args.begin(), screen.args.end());

@@ -16,6 +16,13 @@ namespace {
 
 using engine::render::Rgba8;
 
+// Main_Scene as it would stand on a screen of that many pixels at that density.
+void onScreen(engine::World& world, int width, int height, float dpi) {
+  engine::ui::screenOf(world).screenWidth = width;
+  engine::ui::screenOf(world).screenHeight = height;
+  engine::ui::screenOf(world).dpi = dpi;
+}
+
 // A film keeps the picture's frame: on a screen of another shape its bars are the stage's own,
 // so the picture does not turn black round a film and the count, which on a phone held upright
 // stands over the bar above the film, stays dark on light. Main_Scene on phones held either way
@@ -33,9 +40,7 @@ TEST(FilmFrame, AFilmIsFramedByTheStagesOwnBars) {
   for (const auto& s : screens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     scene_test::MainSceneWorld w(20);
-    engine::ui::screenOf(w.world).screenWidth = s.width;
-    engine::ui::screenOf(w.world).screenHeight = s.height;
-    engine::ui::screenOf(w.world).dpi = s.dpi;
+    onScreen(w.world, s.width, s.height, s.dpi);
     w.world.createNode("ScreenManager", nullptr, w.scene).addComponent<ScreenManager>();
     for (int i = 0; i < 30; ++i) w.world.frame(1.0f / 60);
     auto& renderer = engine::SceneRenderer::of(w.world);
@@ -74,9 +79,7 @@ TEST(FilmFrame, EveryFilmKeepsItsShape) {
   for (const auto& s : screens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     scene_test::MainSceneWorld w(20);
-    engine::ui::screenOf(w.world).screenWidth = s.width;
-    engine::ui::screenOf(w.world).screenHeight = s.height;
-    engine::ui::screenOf(w.world).dpi = s.dpi;
+    onScreen(w.world, s.width, s.height, s.dpi);
     w.world.frame(1.0f / 60);
     for (const char* film : {"game_100_movie", "game_200_movie", "game_melt_movie", "game_last_movie"}) {
       SCOPED_TRACE(film);
