@@ -29,3 +29,19 @@ def color(c):
 def vgrad(top, bottom, y_top, y_bottom, x=0.0):
     """A vertical two-colour gradient (the light side above, the shadow side below)."""
     return {"gradient": {"from": top, "to": bottom, "start": [x, y_top], "end": [x, y_bottom]}}
+
+
+def move(translate=None, rotate=None, scale=None, tint=None, visible=None):
+    """A pose's change of one part: moved, turned, scaled (one factor or x and y), tinted, shown or hidden."""
+    m = {}
+    if translate is not None:
+        m["translate"] = [round(translate[0], 3), round(translate[1], 3)]
+    if rotate is not None:
+        m["rotate"] = round(rotate, 2)
+    if scale is not None:
+        m["scale"] = scale if not isinstance(scale, (list, tuple)) else [round(scale[0], 3), round(scale[1], 3)]
+    if tint is not None:
+        m["tint"] = tint
+    if visible is not None:
+        m["visible"] = visible
+    return m

@@ -4,7 +4,7 @@ part a pose hides must be hidden in it by name (the format shows every part by d
 
 import os
 
-from entries import color, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
+from entries import color, move, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
 from jsonfile import write
 
 
@@ -66,18 +66,3 @@ def stroke(points, width, closed=False):
     if closed:
         s["closed"] = True
     return {"stroke": s}
-
-
-def move(translate=None, rotate=None, scale=None, tint=None, visible=None):
-    m = {}
-    if translate is not None:
-        m["translate"] = [round(translate[0], 3), round(translate[1], 3)]
-    if rotate is not None:
-        m["rotate"] = round(rotate, 2)
-    if scale is not None:
-        m["scale"] = scale
-    if tint is not None:
-        m["tint"] = tint
-    if visible is not None:
-        m["visible"] = visible
-    return m

@@ -5,7 +5,7 @@ A puppet is collected in a Rig and written by jsonfile.write; every part is draw
 puppet's own space (the node at (0, 0)), so a character is placed by its node alone.
 """
 
-from entries import color, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
+from entries import color, move, part_entry, path, vgrad  # noqa: F401 (the builder's own kit)
 from shapes import ellipse
 
 
@@ -74,16 +74,3 @@ def circle(centre, r):
 
 def line(points, width, closed=False):
     return {"stroke": {"points": [[round(x, 3), round(y, 3)] for x, y in points], "width": width, "closed": closed}}
-
-
-def move(translate=None, rotate=None, scale=None, tint=None):
-    m = {}
-    if translate is not None:
-        m["translate"] = [round(translate[0], 3), round(translate[1], 3)]
-    if rotate is not None:
-        m["rotate"] = round(rotate, 2)
-    if scale is not None:
-        m["scale"] = scale if not isinstance(scale, (list, tuple)) else [round(scale[0], 3), round(scale[1], 3)]
-    if tint is not None:
-        m["tint"] = tint
-    return m
