@@ -1,6 +1,8 @@
 // Dialog buttons acting on the one-frame click flag.
 #include <gtest/gtest.h>
 
+#include "PressNextFrame.h"
+
 #include "engine/core/World.h"
 #include "game/play/GamePlatform.h"
 #include "game/records/UIButtonState.h"
@@ -12,16 +14,7 @@
 
 namespace {
 
-// Raises the node's click flag in the next frame, after the flags are cleared.
-class Press : public engine::Component {
-  CP_COMPONENT(Press)
- public:
-  bool armed = false;
-  void update() override {
-    if (armed) UIButtonState::require(node()).isClicked = true;
-    armed = false;
-  }
-};
+using ui_test::Press;
 
 struct DialogWorld {
   engine::Node& node(const char* name, engine::Node* parent = nullptr) { return world.createNode(name, parent, &scene); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PressNextFrame.h"
+
 #include "game/localization/LanguageFromObjectName.h"
 #include "game/localization/LocalizationWorld.h"
 #include "game/records/Settings.h"
@@ -21,16 +23,7 @@ engine::Node& languageButton(LocalizationWorld& w, const char* code, engine::Nod
   return node;
 }
 
-// Raises the flag of a node in the next frame, after it was cleared.
-class Press : public engine::Component {
-  CP_COMPONENT(Press)
- public:
-  bool armed = false;
-  void update() override {
-    if (armed) UIButtonState::require(node()).isClicked = true;
-    armed = false;
-  }
-};
+using ui_test::Press;
 
 TEST(UISetLanguageButtonTest, AClickStoresAnOfferedLanguageAndTheGameSwitchesInTheNextFrame) {
   LocalizationWorld w;
