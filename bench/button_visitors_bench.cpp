@@ -1,10 +1,11 @@
 // The headless game with the seal, the monkeys, the turtle and the dog vision on stage, as the
 // automatic player plays it, resumed from a stored session: at 180 (the seal in place, the
 // monkeys and the turtle, sheep B and the girl's windows) until before the film at 200, at 205
-// in automatic mode (every visitor in its automatic states) until before the otter's pull, and inside the dog vision at 110 held open (all its
-// figures, a new shake of the view every frame). Each reports the time per frame, game seconds per wall
-// second on one core and heap allocations per steady frame. BM_ButtonVisitorsPicture draws a
-// busy frame of them at 1280 x 720 on the CPU rasterizer.
+// in automatic mode (every visitor in its automatic states) until before the otter's pull, and
+// inside the dog vision at 110 held open (all its figures, a new shake of the view every frame).
+// Each reports the time per frame, game seconds per wall second on one core and heap
+// allocations per steady frame. BM_ButtonVisitorsPicture draws a busy frame of them at
+// 1280 x 720 on the CPU rasterizer.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -51,7 +51,10 @@ void AchievementToast::place(float shown) {
   if (!panel) return;
   auto* rect = panel->getComponent<engine::ui::RectTransform>();
   if (!rect) return;
-  const float height = rect->sizeDelta.y;
-  const float intoTheScreen = rect->anchorMax.y < 0.5f ? 1.0f : -1.0f;
-  rect->anchoredPosition.y = intoTheScreen * (height + kMargin) * shown;
+  rect->anchoredPosition.y = anchoredY(*rect, shown);
+}
+
+float AchievementToast::anchoredY(const engine::ui::RectTransform& rect, float shown) {
+  const float intoTheScreen = rect.anchorMax.y < 0.5f ? 1.0f : -1.0f;
+  return intoTheScreen * (rect.sizeDelta.y + kMargin) * shown;
 }

@@ -9,7 +9,10 @@
 
 namespace engine {
 class Node;
-}
+}  // namespace engine
+namespace engine::ui {
+class RectTransform;
+}  // namespace engine::ui
 class LocalizedText;
 
 // A small panel that slides in from an edge of the screen when an achievement unlocks, names
@@ -30,6 +33,10 @@ class AchievementToast : public engine::Component {
 
   engine::Ref<engine::Node> panel;
   engine::Ref<LocalizedText> label;
+
+  // The panel's anchored y when it is `shown` (0 out of sight, 1 fully in), from whichever edge
+  // its rect is anchored to.
+  static float anchoredY(const engine::ui::RectTransform& rect, float shown);
 
   // The unlock being shown, empty when idle.
   const std::string& showing() const { return showing_; }

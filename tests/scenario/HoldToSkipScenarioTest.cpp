@@ -74,8 +74,7 @@ TEST_F(HoldToSkipScenarioTest, TheAchievementToastLeavesTheHintFree) {
       // The toast as it stands fully risen (between toasts its panel is hidden).
       panel->setActive(true);
       auto* rect = panel->getComponent<engine::ui::RectTransform>();
-      const float intoTheScreen = rect->anchorMax.y < 0.5f ? 1.0f : -1.0f;
-      rect->anchoredPosition.y = intoTheScreen * (rect->sizeDelta.y + AchievementToast::kMargin);
+      rect->anchoredPosition.y = AchievementToast::anchoredY(*rect, 1);
       engine::ui::UiSystem::of(world).layout();
       toast = rect->screenRect();
       hint = pill->getComponent<engine::ui::RectTransform>()->screenRect();
